@@ -1,0 +1,13 @@
+# vaultmere_library(FOLDER DEPENDENCY...): one library of all the sources in src/FOLDER.
+function(vaultmere_library folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    if(sources)
+        add_library(${folder} STATIC ${sources})
+        set(reach PUBLIC)
+    else()
+        add_library(${folder} INTERFACE)
+        set(reach INTERFACE)
+    endif()
+    target_include_directories(${folder} ${reach} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${folder} ${reach} ${ARGN})
+endfunction()

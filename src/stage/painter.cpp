@@ -1,0 +1,58 @@
+#include "stage/painter.h"
+
+#include <cmath>
+
+namespace vaultmere::stage {
+namespace {
+
+constexpr float pressedBrightness = 0.72F;
+constexpr float pressedDepth = 2;
+
+}  // namespace
+
+void Painter::paint(Clip& root) {
+    canvas_.clip(designArea);
+    paint(root, {});
+}
+
+void Painter::paint(Clip& clip, Inherited from) {
+    if (!clip.visible() || !clip.present()) return;
+    const Definition& definition = clip.definition();
+
+    Pose pose = clip.poseAt(from.playhead);
+    if (clip.pressed_) {
+        pose.position.y += pressedDepth;
+        from.paint.brightness = pressedBrightness;
+    }
+    from.toScreen = from.toScreen * pose.matrix();
+    from.paint.opacity *= pose.opacity;
+    from.paint.glow = from.paint.glow || clip.glow_;
+    if (from.paint.opacity <= 0 || from.toScreen.flat()) return;
+
+    if (definition.loops) loop(clip);
+    if (definition.states > 1) from.playhead = clip.playhead_;
+
+    const Rect outerWindow = from.window;
+    if (definition.mask) {
+        from.window = outerWindow.intersected(from.toScreen.map(*definition.mask));
+        if (from.window.empty()) return;
+        canvas_.clip(from.window);
+    }
+    if (definition.sprite) canvas_.draw(definition.sprite->image, definition.sprite->box, from.toScreen, from.paint);
+    if (definition.text) {
+        const platform::TextBlock block{clip.text(), clip.locale(), definition.text->style, definition.text->box};
+        if (!block.text.empty()) canvas_.draw(block, from.toScreen, from.paint);
+    }
+    for (const auto& child : clip.children()) paint(*child, from);
+    if (definition.mask) canvas_.clip(outerWindow);
+}
+
+// A loop is only a look: it takes its place from the clock, and costs nothing while it is not seen.
+void Painter::loop(Clip& clip) {
+    const double played = std::chrono::duration<double>(now_).count() * statesPerSecond;
+    clip.playhead_ = 1 + static_cast<float>(std::fmod(played, clip.lastState()));
+    clip.state_ = std::min(static_cast<int>(clip.playhead_), clip.lastState());
+    drewLoop_ = true;
+}
+
+}  // namespace vaultmere::stage
