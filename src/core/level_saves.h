@@ -1,0 +1,49 @@
+// The rooms' save objects, kept twenty levels to a file.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/player.h"
+
+namespace vaultmere::core {
+
+/// A room's save object. The room, the shell and the range that holds it share the one object.
+using LevelSave = std::shared_ptr<Json>;
+
+class LevelSaves {
+public:
+    /// Reads the range files.
+    LevelSaves(platform::Storage& storage, platform::Log& log, SavedState& state, const Player& player);
+
+    /// The level's save object, or a new empty one that joins its range when it is first stored.
+    LevelSave take(int level) const;
+
+    /// Makes it the current level's save object and rewrites that level's range file.
+    void storeData1(const LevelSave& save);
+
+private:
+    struct Range {
+        std::string span;  ///< "1to20", as in Object1to20 and File1to20.conf.
+        std::map<std::string, LevelSave> saves;
+
+        std::string key() const { return "Object" + span; }
+        std::string file() const { return "File" + span + ".conf"; }
+        void fill(const Json& object);
+        Json object() const;
+    };
+
+    void write(const Range& range);
+    void adoptRanges();
+
+    platform::Storage& storage_;
+    platform::Log& log_;
+    SavedState& state_;
+    const Player& player_;
+    std::vector<Range> ranges_{{"1to20"}, {"21to40"}, {"41to60"}, {"61to80"}, {"81to101"}};
+    std::shared_ptr<void> watch_;
+};
+
+}  // namespace vaultmere::core

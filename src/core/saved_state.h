@@ -1,0 +1,62 @@
+// The saved-state object and its file.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "package/json.h"
+#include "platform/device.h"
+#include "platform/storage.h"
+
+namespace vaultmere::core {
+
+/// The object stored in a file; nothing if the file is missing, which creates it empty, or holds no object.
+std::optional<Json> readObject(platform::Storage& storage, const std::string& file);
+
+/// Features reach their keys through Saved<T>. Keys that the game does not know are kept.
+class SavedState {
+public:
+    static constexpr const char* file = "vaultmere3.conf";
+    /// The coin balance. An object without it is not a saved game.
+    static constexpr const char* tcoin = "tcoin";
+
+    /// Reads the file.
+    SavedState(platform::Storage& storage, platform::Log& log);
+
+    /// Writes the state file. A failure is only logged.
+    void MainStorage();
+
+    /// The whole object, as the file and the cloud copy hold it.
+    Json sharedobj3() const;
+
+    /// Puts the cloud copy in the object's place and restores every field from it; fields whose keys it lacks keep
+    /// their values. Refuses, changing nothing, what is not a saved game.
+    bool adopt(Json object);
+
+    /// The stored value to restore a field from, or null if there is none.
+    const Json* restorable(const std::string& key) const;
+    /// For a key that nothing reads back, and so needs no field.
+    void put(const std::string& key, Json value);
+    /// Makes a key follow a live object, which is then saved as it is at each write.
+    void link(const std::string& key, std::function<Json()> value);
+
+    /// Calls `restore` after each adoption, in the order of asking, for as long as the handle is held.
+    [[nodiscard]] std::shared_ptr<void> onRestore(std::function<void()> restore);
+
+    void logUnusable(const std::string& key) const;
+
+private:
+    void retriveDatas1();  ///< The restore.
+
+    platform::Storage& storage_;
+    platform::Log& log_;
+    Json object_{{"data", Json::object()}};
+    bool accepted_ = false;
+    std::map<std::string, std::function<Json()>> links_;
+    std::vector<std::weak_ptr<std::function<void()>>> restorers_;
+};
+
+}  // namespace vaultmere::core

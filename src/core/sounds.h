@@ -1,0 +1,36 @@
+// The shell's music and effects, with the player's two switches.
+#pragma once
+
+#include <string_view>
+
+#include "core/library.h"
+#include "core/saved.h"
+#include "platform/audio.h"
+
+namespace vaultmere::core {
+
+class Sounds {
+public:
+    Sounds(platform::Audio& audio, const Library& library, SavedState& state);
+
+    void Playsound(std::string_view name);  ///< An effect, if effects are on.
+    void ClickSoundFun() { Playsound("clickingSnd"); }
+    void coinSound() { Playsound("coinsnd1"); }
+
+    /// Each stops every sound, then starts its music if music is on: the shell's, and the level end's.
+    void bgSoundFun();
+    void bgSoundFunCong();
+
+    void stopAll() { audio_.stopAll(); }
+
+    Saved<bool> effectsoundoff;  ///< True when effects are on.
+    Saved<bool> bgsoundoff;      ///< True when music is on.
+
+private:
+    void startMusic(std::string_view name, float volume);
+
+    platform::Audio& audio_;
+    const Library& library_;
+};
+
+}  // namespace vaultmere::core
