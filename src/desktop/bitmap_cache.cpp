@@ -1,0 +1,60 @@
+#include "desktop/bitmap_cache.h"
+
+#include <algorithm>
+
+#include "desktop/webp.h"
+
+namespace vaultmere::desktop {
+
+void BitmapCache::beginFrame(const std::vector<Piece>& pieces, std::size_t budget) {
+    ++frame_;
+    // This must come first: a new image may have taken the address of one that is gone.
+    std::erase_if(entries_, [](const auto& held) { return held.first.image && held.second.image.expired(); });
+    for (const Piece& piece : pieces) {
+        const auto found = entries_.find(keyOf(piece));
+        if (found != entries_.end()) found->second.lastFrame = frame_;
+    }
+
+    const auto older = [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; };
+    for (std::size_t held = pixelsHeld(); held > budget;) {
+        const auto oldest = std::min_element(entries_.begin(), entries_.end(), older);
+        if (oldest->second.lastFrame == frame_) break;
+        held -= oldest->second.pixels();
+        entries_.erase(oldest);
+    }
+}
+
+const Bitmap& BitmapCache::bitmap(const Piece& piece) {
+    return entry(piece).bitmap;
+}
+
+const Bitmap& BitmapCache::halo(const Piece& piece, int reach) {
+    Entry& held = entry(piece);
+    if (held.halo.empty()) held.halo = haloOf(held.bitmap, reach);
+    return held.halo;
+}
+
+std::size_t BitmapCache::pixelsHeld() const {
+    std::size_t sum = 0;
+    for (const auto& held : entries_) sum += held.second.pixels();
+    return sum;
+}
+
+BitmapCache::Key BitmapCache::keyOf(const Piece& piece) {
+    if (!piece.text) return {.image = piece.image.get(), .size = piece.size};
+    return {.size = piece.size, .text = piece.text->text, .locale = piece.text->locale, .style = piece.text->style};
+}
+
+BitmapCache::Entry& BitmapCache::entry(const Piece& piece) {
+    const auto [place, added] = entries_.try_emplace(keyOf(piece));
+    Entry& held = place->second;
+    if (added) {
+        held.image = piece.image;
+        held.bitmap =
+            piece.text ? typesetter_.render(*piece.text, piece.size) : decodeWebp(piece.image->read(), piece.size);
+        held.lastFrame = frame_;
+    }
+    return held;
+}
+
+}  // namespace vaultmere::desktop

@@ -1,0 +1,53 @@
+// Keeps the bitmaps of the sprites and texts that were drawn last.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "desktop/display_list.h"
+#include "desktop/typesetter.h"
+
+namespace vaultmere::desktop {
+
+/// A bitmap that it hands out lives until the next call of beginFrame.
+class BitmapCache {
+public:
+    /// Forgets the images that are gone, then those longest out of sight until `budget` pixels are left.
+    void beginFrame(const std::vector<Piece>& pieces, std::size_t budget);
+
+    const Bitmap& bitmap(const Piece& piece);
+    const Bitmap& halo(const Piece& piece, int reach);
+
+    std::size_t pixelsHeld() const;
+
+private:
+    struct Key {
+        const platform::Image* image = nullptr;
+        PixelSize size;
+        std::string text;
+        std::string locale;
+        platform::TextStyle style;
+
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+
+    struct Entry {
+        std::weak_ptr<const platform::Image> image;
+        Bitmap bitmap;
+        Bitmap halo;
+        std::uint64_t lastFrame = 0;
+
+        std::size_t pixels() const { return bitmap.size().area() + halo.size().area(); }
+    };
+
+    static Key keyOf(const Piece& piece);
+    Entry& entry(const Piece& piece);
+
+    Typesetter typesetter_;
+    std::map<Key, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace vaultmere::desktop
