@@ -1,0 +1,64 @@
+#include "shell/settings_panel.h"
+
+namespace vaultmere::shell {
+namespace {
+
+constexpr int switchOn = 1;
+constexpr int switchOff = 2;
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(core::Context& context)
+    : context_(context),
+      settMC_(context, "settMC"),
+      contactPage_(context, settMC_.clip(), "contact.chat", [this] { settMC_.clip().goTo("settings"); }),
+      scope_(context.stage),
+      watch_(context.state.onRestore([this] { sonundfun(); })) {
+    scope_.onTap(settMC_["btnMute"], [this] { effectfun(); });
+    scope_.onTap(settMC_["btnSound"], [this] { bgsfun(); });
+    scope_.onPress(settMC_["playbtn"], [this] { context_.sounds.ClickSoundFun(); });
+    scope_.onTap(settMC_["contact"], [this] {
+        context_.sounds.ClickSoundFun();
+        settMC_.clip().goTo("contact");
+    });
+    scope_.onPress(settMC_["clos"], [this] {
+        context_.sounds.ClickSoundFun();
+        hide();
+    });
+}
+
+void SettingsPanel::settingmcfun(bool consent_showed) {
+    context_.sounds.ClickSoundFun();
+    settMC_["test_btn"].setVisible(consent_showed);
+    sonundfun();
+    settMC_.show();
+}
+
+void SettingsPanel::setoverridefun(bool signedIn) {
+    settMC_["gplayLogin"].setVisible(!signedIn);
+    settMC_["switchAcc"].setVisible(signedIn);
+}
+
+void SettingsPanel::sonundfun() {
+    settMC_["btnMute"].jumpTo(*context_.sounds.effectsoundoff ? switchOn : switchOff);
+    settMC_["btnSound"].jumpTo(*context_.sounds.bgsoundoff ? switchOn : switchOff);
+}
+
+// The click comes first, so it is heard when effects go off and not when they come on.
+void SettingsPanel::effectfun() {
+    const bool on = !*context_.sounds.effectsoundoff;
+    context_.sounds.ClickSoundFun();
+    settMC_["btnMute"].goTo(on ? switchOn : switchOff);
+    context_.sounds.effectsoundoff.set(on);
+    context_.state.MainStorage();
+}
+
+void SettingsPanel::bgsfun() {
+    const bool on = !*context_.sounds.bgsoundoff;
+    settMC_["btnSound"].goTo(on ? switchOn : switchOff);
+    context_.sounds.bgsoundoff.set(on);
+    context_.state.MainStorage();
+    context_.sounds.bgSoundFun();
+}
+
+}  // namespace vaultmere::shell

@@ -1,0 +1,23 @@
+// The game's own place in the store: its page, its share link and its updates.
+#pragma once
+
+#include "core/context.h"
+
+namespace vaultmere::shell {
+
+class Store {
+public:
+    explicit Store(core::Context& context) : context_(context), scope_(context.stage) {}
+
+    void Application_Rater_init();  ///< Tells the in-app rating service which game this is.
+    void Ratingfun1();              ///< Opens the game's page.
+    void shareGameFun();
+    /// Starts the store's update if there is one; any other answer changes nothing.
+    void checkForUpdate();
+
+private:
+    core::Context& context_;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::shell
