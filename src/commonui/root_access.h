@@ -23,6 +23,7 @@ public:
     virtual void gliteronofffun() = 0;           ///< The highlighting button.
     virtual void main_langfun() = 0;             ///< The language button.
     virtual void MainMenu() = 0;                 ///< The home button. It may destroy the room.
+    virtual void rFun() = 0;                     ///< The rate button.
 
     // The level-complete panel.
 

@@ -1,15 +1,65 @@
 // A level: the tables of its package, read and checked against one another and against the art.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "package/package.h"
+#include "room/ladder.h"
+#include "room/prop_plan.h"
+#include "room/view_kind.h"
 
 namespace vaultmere::room {
 
-struct Level;
+/// The level's symbol whose state k shows item kind k.
+inline constexpr std::string_view iconSymbol = "tweenMc";
+
+struct Item {
+    std::string id;  ///< What the tables call it.
+    stage::Text name;
+    std::string unlocalised;  ///< Its name until the player has chosen a language.
+    bool stacks = false;      ///< Shows its count from the first unit on.
+    std::string inspection;   ///< The view that a press on it opens. An item without one is dragged.
+};
+
+struct PickUp {
+    int kind = 0;
+    std::string flag;
+};
+
+struct Task {
+    stage::Text text;
+    Condition when = Condition::never();  ///< Tested at setup and whenever a pick-up lands.
+};
+
+struct ViewPlan {
+    std::string name;
+    ViewKind kind = ViewKind::Scene;
+    std::string parent;                   ///< Where a close-up's back button leads.
+    Condition done = Condition::never();  ///< Nothing is left to do in it, and its hotspot is hidden.
+    Actions onEntry;
+    std::vector<PropPlan> props;
+    Ladder ladder;
+};
+
+struct Level {
+    std::shared_ptr<const package::Package> package;
+
+    stage::Text title;
+    std::string start;  ///< The scene in which a new game begins.
+    std::vector<Task> tasks;
+    std::map<int, Item> items;              ///< By kind.
+    std::map<std::string, PickUp> pickUps;  ///< By the name of their clip.
+    std::map<std::string, ViewPlan> views;
+    std::map<std::string, Condition> artConditions;  ///< Every data-when of the views, by its text.
+    std::vector<Condition> milestones;
+    double incval = 0;  ///< The percent of progress that one milestone is worth.
+
+    /// 0 for an unknown item.
+    int kindOf(const std::string& id) const;
+};
 
 struct Problem {
     std::string pointer;  ///< A JSON pointer into the package's tables: "/hints/ladders/main1/3/when".

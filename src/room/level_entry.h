@@ -7,14 +7,12 @@
 
 #include "core/context.h"
 #include "room/host.h"
+#include "room/view_kind.h"
 
 namespace vaultmere::room {
 
 struct Level;
 class Room;
-
-/// Start is "start", Setup "game" and End "end". Loading lasts from getAccess until the start view shows.
-enum class ViewKind { Loading, Start, Setup, Scene, CloseUp, Inspection, End };
 
 /// What the hint button would give.
 struct HintPreview {
@@ -32,7 +30,7 @@ public:
     LevelEntry& operator=(const LevelEntry&) = delete;
     ~LevelEntry();
 
-    /// The room, gameMc, for the shell to add to its game page.
+    /// Holds the room, gameMc; for the shell to add to its game page.
     const stage::ClipPtr& clip() const { return clip_; }
     const Level& level() const { return *level_; }
 
@@ -77,7 +75,7 @@ private:
     core::Context& context_;
     std::shared_ptr<const Level> level_;
     int WalkThrough_url_no_;  ///< The level's number.
-    stage::ClipPtr clip_ = stage::Clip::group("gameMc");
+    stage::ClipPtr clip_;
     std::unique_ptr<Room> gameMc_;
 };
 

@@ -1,0 +1,39 @@
+#include "commonui/complete_panel.h"
+
+namespace vaultmere::commonui {
+namespace {
+
+constexpr int offline = 1;
+constexpr int online = 2;
+
+void fitInto(stage::Clip& frame, const stage::ClipPtr& picture) {
+    frame.removeChildren();
+    frame.add(picture).setPose({});
+    picture->show();
+    const Rect room = frame.bounds();
+    const Rect natural = picture->bounds();
+    if (natural.empty()) return;
+    picture->setPose({.scaleX = room.width / natural.width, .scaleY = room.height / natural.height});
+    picture->moveToStage(picture->toStage({}) + room.centre() - picture->bounds().centre());
+}
+
+}  // namespace
+
+CompletePanel::CompletePanel(core::Context& context, RootAccess& rootAccess)
+    : rootAccess_(rootAccess), clip_(context.library.make("fgameCong")), scope_(context.stage) {
+    clip_->setName("mcGameCong");
+    scope_.onPress(clip_->at("promo_mc/Gplay_btn"), [this] { rootAccess_.offlineGplay_btn_clicked(); });
+    Pause_promo_init();
+}
+
+void CompletePanel::Pause_promo_init() {
+    stage::Clip& block = clip_->at("promo_mc");
+    const stage::ClipPtr promotion = rootAccess_.exitPromotion();
+    block.goTo(promotion ? online : offline);
+    if (!promotion) return;
+    fitInto(block.at("exit_promo"), promotion);
+    block.at("pro_heading").goTo(rootAccess_.promocategory());
+    rootAccess_.TonewPromotion();
+}
+
+}  // namespace vaultmere::commonui

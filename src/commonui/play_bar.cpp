@@ -1,0 +1,73 @@
+#include "commonui/play_bar.h"
+
+namespace vaultmere::commonui {
+namespace {
+
+constexpr stage::Duration coinFlight{600};
+
+int switchState(bool on) {
+    return on ? 1 : 2;
+}
+
+}  // namespace
+
+PlayBar::PlayBar(core::Context& context, RootAccess& rootAccess)
+    : clip_(context.library.make("fGamePlayUI")), coinHome_(clip_->at("coin5").position()), scope_(context.stage) {
+    clip_->setName("mcGamePlayUI");
+    clip_->at("LevelTexT").setNumber(context.player.ssst);
+    clip_->at("walk_btn/jk/txt").setNumber(rootAccess.walkthroughPrice());
+    showHighlightLook(rootAccess.highlightLook());
+
+    scope_.onPress(clip_->at("walk_btn"), [&rootAccess] { rootAccess.deductWalkthroughCoins1(); });
+    scope_.onPress(clip_->at("Glow_btn"), [&rootAccess] { rootAccess.gliteronofffun(); });
+    scope_.onPress(clip_->at("Symbol7copy4_229"), [&rootAccess] { rootAccess.rFun(); });
+    const auto clickAfter = [&context, &rootAccess](void (RootAccess::*call)()) {
+        return [&context, &rootAccess, call] {
+            (rootAccess.*call)();
+            context.sounds.Playsound("ClickSnd1_1");
+        };
+    };
+    scope_.onTap(clip_->at("Symbol13copy2_95"), clickAfter(&RootAccess::main_langfun));
+    scope_.onTap(clip_->at("MainMeneumc"), clickAfter(&RootAccess::MainMenu));
+}
+
+void PlayBar::showCoins(int coins) {
+    clip_->at("earnbtn1/txtCoins").setNumber(coins);
+}
+
+void PlayBar::showProgress(int percent) {
+    clip_->at("lbar").goTo(percent);
+}
+
+void PlayBar::showSwitches(bool music, bool effects) {
+    clip_->at("mutebtn").goTo(switchState(music));
+    clip_->at("soundbtn").goTo(switchState(effects));
+}
+
+void PlayBar::showHighlightLook(HighlightLook look) {
+    clip_->at("Glow_btn").goTo(switchState(look.on));
+    clip_->at("Glow_btn/gtxt").setVisible(look.priced);
+}
+
+void PlayBar::showItemName(stage::Text name, const stage::Clip& slot) {
+    stage::Clip& box = clip_->at("textbox");
+    box.at("name_txt").setText(std::move(name));
+    box.moveToStage({box.toStage({}).x, slot.bounds().centre().y});
+    box.show();
+}
+
+void PlayBar::hideItemName() {
+    clip_->at("textbox").hide();
+}
+
+void PlayBar::flyCoin(std::function<void()> landed) {
+    stage::Clip& coin = clip_->at("coin5");
+    coin.setPosition(coinHome_);
+    coin.show();
+    scope_.slide(coin, clip_->at("coinGoal").bounds().centre(), coinFlight, [&coin, landed = std::move(landed)] {
+        coin.hide();
+        landed();
+    });
+}
+
+}  // namespace vaultmere::commonui

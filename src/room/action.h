@@ -1,0 +1,32 @@
+// Something that a level's tables make the room do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "room/condition.h"
+#include "stage/pose.h"
+
+namespace vaultmere::room {
+
+struct Action {
+    enum class Verb {
+        Set,        ///< The flag `name`.
+        Task,       ///< Completes task `number`.
+        Remove,     ///< Takes item kind `number` out of the inventory.
+        Play,       ///< The clip `name`, from its second state to its last.
+        Go,         ///< To the view `name`.
+        ShowTasks,  ///< Opens the task panel.
+        Removel,    ///< Silences the room and takes its controls away, as the way out opens.
+    };
+
+    Verb verb = Verb::Set;
+    std::string name;
+    int number = 0;
+    Condition when;
+    stage::Duration after{0};  ///< A delayed action runs even if the player has left the view.
+};
+
+using Actions = std::vector<Action>;
+
+}  // namespace vaultmere::room

@@ -1,0 +1,52 @@
+// What the player has achieved in a level. It lives in the level's save object and nowhere else, so the shell can store
+// that object at any moment. The object may have come from the cloud: a value of the wrong kind reads as missing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/level_saves.h"
+
+namespace vaultmere::room {
+
+class Data {
+public:
+    static constexpr int boardStores = 20;
+    static constexpr int cellsInStore = 64;
+
+    const core::LevelSave& save() const { return save_; }
+    /// Goes on with a saved game, or starts afresh if the object holds none.
+    void call(const core::LevelSave& bbj);
+    /// Starts afresh in a new object, and leaves the old one as it is.
+    void resets() { save_ = std::make_shared<Json>(Json::object()); }
+
+    bool flag(const std::string& name) const;
+    void set(const std::string& name);
+    /// There is one listener: the view that is shown.
+    void onFlagSet(std::function<void()> listener) { listener_ = std::move(listener); }
+
+    bool saveCheck() const;  ///< A game is under way.
+    void setSaveCheck(bool underWay);
+
+    std::string currentlabel() const;  ///< The scene or close-up entered last; empty if there is none.
+    void setCurrentlabel(const std::string& view);
+
+    void setProgress(int pcount, double incval);
+
+    /// The first cells of a board store; fewer if the store is damaged.
+    std::vector<int> board(int store, std::size_t cells) const;
+    void setBoard(int store, const std::vector<int>& cells);
+
+    bool saved() const;  ///< The saved marker: something has been picked up.
+    void markSaved();
+
+private:
+    const Json& at(const std::string& key) const;
+    void storearrshard();  ///< Creates the board stores that a saved game lacks.
+
+    core::LevelSave save_ = std::make_shared<Json>(Json::object());
+    std::function<void()> listener_;
+};
+
+}  // namespace vaultmere::room

@@ -1,0 +1,62 @@
+// The kinds of stage that props are made of. A new kind is one file in props/ or puzzles/, and one row here.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "room/prop.h"
+#include "room/tables/reader.h"
+
+namespace vaultmere::room {
+
+/// What a family reads its stage from, and into.
+struct StageSource {
+    const Row& row;  ///< The value under the family's key.
+    Reader& reader;
+    stage::Clip& art;  ///< The prop's clip, in which the family checks for the parts that it will use.
+    StagePlan& plan;
+
+    stage::Clip& part(const std::string& path, int states = 1) const { return Reader::part(row, art, path, states); }
+
+    /// At each visit of the view the stage gets a SkinType(prop, details...).
+    template <typename SkinType, typename... Details>
+    void skin(Details... details) const {
+        plan.makeSkin = [=](Prop& prop) { return std::make_unique<SkinType>(prop, details...); };
+    }
+};
+
+void readLid(const StageSource& source);
+void readUseTarget(const StageSource& source);
+void readSockets(const StageSource& source);
+void readFollower(const StageSource& source);
+void readNote(const StageSource& source);
+void readWheels(const StageSource& source);
+void readPressTiles(const StageSource& source);
+void readPressButtons(const StageSource& source);
+void readSwapBoard(const StageSource& source);
+void readRotationBoard(const StageSource& source);
+void readJigsaw(const StageSource& source);
+void readSliders(const StageSource& source);
+
+struct Family {
+    std::string_view key;
+    void (*read)(const StageSource&);
+    bool setsFlag = true;  ///< Its stages must say what they set. The other families name flags of their own.
+};
+
+inline constexpr std::array families{
+    Family{"lid", readLid},
+    Family{"use", readUseTarget},
+    Family{"sockets", readSockets, false},
+    Family{"follows", readFollower, false},
+    Family{"note", readNote},
+    Family{"wheels", readWheels},
+    Family{"pressTiles", readPressTiles},
+    Family{"pressButtons", readPressButtons},
+    Family{"swapBoard", readSwapBoard},
+    Family{"rotationBoard", readRotationBoard},
+    Family{"jigsaw", readJigsaw},
+    Family{"sliders", readSliders, false},
+};
+
+}  // namespace vaultmere::room

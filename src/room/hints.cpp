@@ -1,0 +1,63 @@
+#include "room/hints.h"
+
+namespace vaultmere::room {
+
+const HintStep* Hints::nextStep() const {
+    const View* view = room_.navigator.view();
+    return view != nullptr ? firstStep(view->plan().ladder, room_.facts) : nullptr;
+}
+
+Point Hints::middleOf(const std::string& clip) const {
+    return room_.navigator.view()->clip()->at(clip).bounds().centre();
+}
+
+void Hints::BghintFun() {
+    if (display_.handMoving()) return;
+    display_.clear();
+    const HintStep* step = nextStep();
+    if (step == nullptr) return;
+    const Hint& hint = step->hint;
+    if (hint.kind == Hint::Kind::Back) return display_.glow(hint.kind, middleOf("backbtn"));
+
+    if (!step->goFirst.empty()) room_.navigator.go(step->goFirst);
+    // A hand's place is taken now, since the player may have left the view by the time it is paid for.
+    ShowHintCheckzoom(hint, hint.kind == Hint::Kind::Hand ? middleOf(hint.target) : Point{});
+}
+
+void Hints::ShowHintCheckzoom(const Hint& hint, Point where) {
+    if (room_.host.hintPaid(room_.levelNumber, hint.zoomID())) return showHint(hint, where);
+    const auto coinLanded = scope_.guard([this, &hint, where] {
+        showHint(hint, where);
+        room_.bar.showCoins(*room_.context.player.totalCoins);
+    });
+    const auto answer = scope_.guard([this, coinLanded](bool paid) {
+        if (paid) room_.bar.flyCoin(coinLanded);
+    });
+    room_.host.deductHint1PuzzleCoins(answer, room_.levelNumber, hint.zoomID(), static_cast<int>(hint.kind));
+}
+
+void Hints::showHint(const Hint& hint, Point where) {
+    switch (hint.kind) {
+        case Hint::Kind::Item: return InventoryDisplay(hint);
+        case Hint::Kind::Picture: return display_.showPicture(room_.level.package->make(hint.target));
+        case Hint::Kind::Glow: room_.navigator.go(hint.scene); return display_.glow(hint.kind, middleOf(hint.target));
+        case Hint::Kind::Hand: room_.strip.setInspected(0); return display_.glow(hint.kind, where);
+        case Hint::Kind::Back: return;
+    }
+}
+
+void Hints::InventoryDisplay(const Hint& hint) {
+    waiting_ = nullptr;
+    if (!room_.facts.holding(hint.target)) return;  // It was used up while the coin flew.
+    if (stage::Clip* button = room_.strip.pageButtonTowards(hint.number)) {
+        waiting_ = &hint;
+        return display_.glowOnPageButton(*button);
+    }
+    display_.pointFrom(room_.strip.slotOf(hint.number), room_.navigator.view()->targetFor(hint.number));
+}
+
+void Hints::pageTurned() {
+    if (waiting_ != nullptr) InventoryDisplay(*waiting_);
+}
+
+}  // namespace vaultmere::room

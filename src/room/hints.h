@@ -1,0 +1,49 @@
+// The hint button: finds the next step in the view's ladder, has it paid for, and shows it.
+#pragma once
+
+#include "room/hint_display.h"
+#include "room/host.h"
+#include "room/navigator.h"
+
+namespace vaultmere::room {
+
+class Hints {
+public:
+    struct Surroundings {
+        core::Context& context;
+        const Level& level;
+        int levelNumber;
+        Host& host;
+        const Facts& facts;
+        Navigator& navigator;
+        InventoryStrip& strip;
+        commonui::PlayBar& bar;
+    };
+
+    Hints(const Surroundings& room, HintDisplay& display)
+        : room_(room), display_(display), scope_(room.context.stage) {}
+
+    /// Null if the view has no hint to give.
+    const HintStep* nextStep() const;
+    void BghintFun();  ///< The button was pressed.
+
+    /// An item hint whose slot is on another page waits for each turn of the page, until it is dropped.
+    void pageTurned();
+    void dropWaitingHint() { waiting_ = nullptr; }
+
+    /// Nothing is called back after this.
+    void stop() { scope_.clear(); }
+
+private:
+    void ShowHintCheckzoom(const Hint& hint, Point where);  ///< Charges for the hint, unless it is free or paid for.
+    void showHint(const Hint& hint, Point where);
+    void InventoryDisplay(const Hint& hint);
+    Point middleOf(const std::string& clip) const;
+
+    Surroundings room_;
+    HintDisplay& display_;
+    const Hint* waiting_ = nullptr;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::room

@@ -1,0 +1,29 @@
+#include "room/level.h"
+
+#include "room/tables/tables.h"
+
+namespace vaultmere::room {
+
+int Level::kindOf(const std::string& id) const {
+    for (const auto& [kind, item] : items) {
+        if (item.id == id) return kind;
+    }
+    return 0;
+}
+
+LoadedLevel loadLevel(std::shared_ptr<const package::Package> package) {
+    const auto level = std::make_shared<Level>();
+    level->package = std::move(package);
+    const Row tables(level->package->tables());
+    Reader reader(*level);
+
+    // Each pass relies on the names that those before it declare, so one that fails ends the reading.
+    for (const auto pass : {declareViews, readItems, readSettings, readViews, readHints, readMilestones}) {
+        reader.attempt([&] { pass(tables, reader); });
+        if (!reader.problems().empty()) return {nullptr, reader.problems()};
+    }
+    reader.checkFlags();
+    return {reader.problems().empty() ? level : nullptr, reader.problems()};
+}
+
+}  // namespace vaultmere::room

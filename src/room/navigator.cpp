@@ -1,0 +1,30 @@
+#include "room/navigator.h"
+
+namespace vaultmere::room {
+
+Navigator::Navigator(const Level& level, const core::Library& library, World& world, std::function<void()> onLeave)
+    : level_(level), library_(library), world_(world), onLeave_(std::move(onLeave)) {}
+
+void Navigator::go(const std::string& name) {
+    const ViewPlan& plan = level_.views.at(name);
+    if (view_) {
+        if (&view_->plan() != &plan) onLeave_();
+        view_->leave();
+        world_.stage().retire(view_);  // One of its own props may be the caller.
+    }
+    if (plan.kind != ViewKind::Inspection) world_.data().setCurrentlabel(name);
+
+    view_ = std::make_shared<View>(level_, plan, library_, glitter_on_);
+    holder_->removeChildren();
+    holder_->add(view_->clip());
+    view_->enter(world_);
+    world_.run(plan.onEntry);
+}
+
+void Navigator::resume() {
+    const auto saved = level_.views.find(world_.data().currentlabel());
+    const bool known = saved != level_.views.end() && saved->second.kind != ViewKind::Inspection;
+    go(known ? saved->first : level_.start);
+}
+
+}  // namespace vaultmere::room

@@ -1,0 +1,253 @@
+#include "room/playthrough.h"
+
+#include <algorithm>
+
+namespace vaultmere::room {
+namespace {
+
+constexpr int fullProgress = 100;
+
+}  // namespace
+
+Playthrough::Playthrough(const Surroundings& room, std::function<void()> onFinished)
+    : room_(room),
+      onFinished_(std::move(onFinished)),
+      mcGamePlayUI_(room.context, room.host),
+      inventory_(room.data, [&room](int kind) { return room.level.items.contains(kind); }),
+      strip_(room.context, room.level, inventory_, mcGamePlayUI_, stripEvents()),
+      navigator_(room.level, room.context.library, *this,
+                 [this] {
+                     strip_.setInspected(0);
+                     hintDisplay_.clear();
+                 }),
+      tasks_(room.context, room.level.tasks, room.data, taskEvents()),
+      hintDisplay_(room.context, room.sound),
+      hints_({room.context, room.level, room.levelNumber, room.host, *this, navigator_, strip_, mcGamePlayUI_},
+             hintDisplay_),
+      controls_(room.context.stage),
+      scope_(room.context.stage) {
+    for (const auto& layer : {navigator_.clip(), strip_.clip(), mcGamePlayUI_.clip(), hintDisplay_.overlays(),
+                              hintDisplay_.picturePanel(), tasks_.panel(), strip_.iconLayer()}) {
+        clip_->add(layer);
+    }
+    room.data.onFlagSet(scope_.guard([this] {
+        if (View* shown = navigator_.view()) shown->dress(*this);
+    }));
+    updateCoins();
+    glitterfun();
+    hintloadfun();
+}
+
+InventoryStrip::Events Playthrough::stripEvents() {
+    return {.slotPressed = [this] { forgetHint(); },
+            .inspect = [this](int kind) { inspect(kind); },
+            .dropped = [this](int kind, Rect where) { navigator_.view()->drop(kind, where); },
+            .pageButtonTapped =
+                [this] {
+                    playsound1("but1");
+                    hints_.pageTurned();
+                }};
+}
+
+Tasks::Events Playthrough::taskEvents() {
+    const auto opened = [this] {
+        if (tasks_.allDone()) mcGamePlayUI_.showProgress(fullProgress);
+    };
+    const auto closed = [this] {
+        playsound1("close");
+        hintDisplay_.clear();
+        if (!tasks_.allDone()) return;
+        room_.host.DatabaseRequest(room_.levelNumber, fullProgress);
+        onFinished_();
+    };
+    return {opened, closed};
+}
+
+void Playthrough::startfun() {
+    room_.data.setSaveCheck(true);
+    room_.sound.reset();
+    sounseting();
+    tasks_.test(*this);
+    tasks_.remind();
+    hintloadfun();
+    scope_.on(*navigator_.clip(), stage::Touch::Tap, [this](const stage::TouchEvent& tap) { zoomfun(tap); });
+    attachBar();
+    attachInput();
+    navigator_.resume();
+    if (tasks_.allDone()) onFinished_();
+}
+
+void Playthrough::stop() {
+    scope_.clear();
+    controls_.clear();
+    flight_.reset();
+    strip_.stop();
+    hints_.stop();
+    hintDisplay_.stop();
+    if (View* shown = navigator_.view()) shown->leave();
+    clip_->removeChildren();
+    clip_->add(navigator_.clip()).setInput(false);
+}
+
+const ViewPlan* Playthrough::view() const {
+    return navigator_.view() != nullptr ? &navigator_.view()->plan() : nullptr;
+}
+
+// The play bar.
+
+void Playthrough::attachBar() {
+    stage::Clip& bar = *mcGamePlayUI_.clip();
+    scope_.onPress(bar.at("hint_btn"), [this] { hints_.BghintFun(); });
+    scope_.onPress(bar.at("task_mc"), [this] { tasks_.FinishAll(); });
+    scope_.onPress(bar.at("earnbtn1"), [this] {
+        hintDisplay_.clear();
+        room_.host.earnCoins();
+    });
+    scope_.onTap(bar.at("soundbtn"), [this] {
+        hintDisplay_.clear();
+        room_.sound.sound_fun();
+        showSwitches();
+    });
+}
+
+void Playthrough::attachInput() {
+    strip_.attachInput();
+    stage::Clip& bar = *mcGamePlayUI_.clip();
+    controls_.onTap(bar.at("mutebtn"), [this] {
+        hintDisplay_.clear();
+        room_.sound.mute_fun();
+        showSwitches();
+    });
+    controls_.onTap(bar.at("pausebtn"), [this] {
+        hintDisplay_.clear();
+        room_.host.showPause();
+        room_.context.sounds.stopAll();
+        playsound1("but1");
+    });
+}
+
+void Playthrough::removel() {
+    room_.context.sounds.stopAll();
+    strip_.detachInput();
+    controls_.clear();
+}
+
+void Playthrough::sounseting() {
+    room_.sound.sounseting();
+    showSwitches();
+}
+
+void Playthrough::showSwitches() {
+    mcGamePlayUI_.showSwitches(room_.sound.musicOn(), room_.sound.effectsOn());
+}
+
+void Playthrough::updateCoins() {
+    mcGamePlayUI_.showCoins(*room_.context.player.totalCoins);
+}
+
+void Playthrough::hintloadfun() {
+    const auto& milestones = room_.level.milestones;
+    const auto reached = std::count_if(milestones.begin(), milestones.end(),
+                                       [this](const Condition& milestone) { return milestone.holds(*this); });
+    const int pcount = static_cast<int>(static_cast<double>(reached) * room_.level.incval);
+    room_.data.setProgress(pcount, room_.level.incval);
+    mcGamePlayUI_.showProgress(pcount);
+    room_.host.DatabaseRequest(room_.levelNumber, std::min(pcount, fullProgress));
+}
+
+// Taps and items.
+
+void Playthrough::zoomfun(const stage::TouchEvent& tap) {
+    const std::string name = tap.target.name();
+    const Level& level = room_.level;
+    if (const auto pickUp = level.pickUps.find(name); pickUp != level.pickUps.end()) {
+        return clickFunction(pickUp->second, tap.position);
+    }
+
+    if (name == "backbtn" && view()->kind == ViewKind::CloseUp) {
+        navigator_.go(view()->parent);
+    } else if (name == "closeBtn1") {
+        navigator_.resume();
+    } else if (level.views.contains(name)) {
+        navigator_.go(name);
+    } else {
+        return;
+    }
+    forgetHint();
+    hintloadfun();
+}
+
+void Playthrough::clickFunction(const PickUp& pickUp, Point from) {
+    playsound1("itemcollect");
+    forgetHint();
+    hintloadfun();
+
+    // The flag and the slot are saved together, so that a game stored during the flight has the item.
+    room_.data.set(pickUp.flag);
+    inventory_.add(pickUp.kind);
+    flight_ = room_.input.enablefalse();
+    strip_.fly(pickUp.kind, from, [this] {
+        flight_.reset();
+        tasks_.test(*this);
+    });
+}
+
+void Playthrough::inspect(int kind) {
+    const std::string& inspection = room_.level.items.at(kind).inspection;
+    if (view()->kind != ViewKind::Inspection) navigator_.go(inspection);
+    if (view()->name == inspection) strip_.setInspected(kind);
+}
+
+void Playthrough::forgetHint() {
+    hintDisplay_.clear();
+    hints_.dropWaitingHint();
+}
+
+// What props and conditions may ask for.
+
+bool Playthrough::holding(const std::string& item) const {
+    return inventory_.slotOf(room_.level.kindOf(item)).has_value();
+}
+
+bool Playthrough::closed(const std::string& clip) const {
+    const stage::Clip* found = navigator_.clip()->find(clip);
+    return found != nullptr && found->state() == 1;
+}
+
+void Playthrough::rearrange1(int kind) {
+    inventory_.useOne(kind);
+    strip_.refresh();
+    hintloadfun();
+}
+
+void Playthrough::visiblefalse(int kind) {
+    inventory_.removeAll(kind);
+    strip_.refresh();
+}
+
+void Playthrough::run(const Actions& actions) {
+    for (const Action& action : actions) {
+        if (!action.when.holds(*this)) continue;
+        if (action.after > stage::Duration::zero()) {
+            scope_.after(action.after, [this, &action] { perform(action); });
+        } else {
+            perform(action);
+        }
+    }
+}
+
+void Playthrough::perform(const Action& action) {
+    switch (action.verb) {
+        case Action::Verb::Set: return room_.data.set(action.name);
+        case Action::Verb::Task: return tasks_.complete(static_cast<std::size_t>(action.number));
+        case Action::Verb::Remove: return visiblefalse(action.number);
+        case Action::Verb::Go: return navigator_.go(action.name);
+        case Action::Verb::ShowTasks: return tasks_.FinishAll();
+        case Action::Verb::Removel: return removel();
+        case Action::Verb::Play:
+            if (stage::Clip* clip = navigator_.clip()->find(action.name)) clip->play(2);
+            return;
+    }
+}
+
+}  // namespace vaultmere::room

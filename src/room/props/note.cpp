@@ -1,0 +1,33 @@
+// A note that lies over its view until a tap on its button puts it away for good. Its art starts hidden.
+//
+//     note: btn
+#include "room/families.h"
+
+namespace vaultmere::room {
+namespace {
+
+class NoteSkin : public Skin {
+public:
+    NoteSkin(Prop& prop, const std::string& button) : Skin(prop), button_(prop.part(button)) {}
+
+    void arm() override {
+        prop_.clip().show();
+        prop_.touches().onTap(button_, [this] {
+            prop_.clip().hide();
+            prop_.pass();
+        });
+    }
+
+private:
+    stage::Clip& button_;
+};
+
+}  // namespace
+
+void readNote(const StageSource& source) {
+    source.part(source.row.text());
+    if (source.art.visible()) source.row.fail("a note's clip must be data-hidden");
+    source.skin<NoteSkin>(source.row.text());
+}
+
+}  // namespace vaultmere::room

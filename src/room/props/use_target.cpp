@@ -1,0 +1,35 @@
+// A thing that opens when an item is dropped on it.
+//
+//     use: knife
+//     use: {item: crowbar, kept: true}      the item is not used up
+#include "room/families.h"
+
+namespace vaultmere::room {
+namespace {
+
+class UseTargetSkin : public Skin {
+public:
+    UseTargetSkin(Prop& prop, int kind, bool kept) : Skin(prop), kind_(kind), kept_(kept) {}
+
+    std::vector<DropTarget> targets() const override { return {{kind_, &prop_.clip()}}; }
+
+    void receive(stage::Clip& /*target*/) override {
+        prop_.pass();
+        if (!kept_) prop_.world().rearrange1(kind_);
+    }
+
+private:
+    int kind_;
+    bool kept_;
+};
+
+}  // namespace
+
+void readUseTarget(const StageSource& source) {
+    const Row& row = source.row;
+    if (!row.isMap()) return source.skin<UseTargetSkin>(source.reader.item(row), false);
+    row.allow({"item", "kept"});
+    source.skin<UseTargetSkin>(source.reader.item(row["item"]), row.says("kept"));
+}
+
+}  // namespace vaultmere::room

@@ -1,0 +1,34 @@
+// The rules of a board whose cells move round in groups.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace vaultmere::room {
+
+class RotationBoard {
+public:
+    using Group = std::vector<int>;  ///< Cells, counted from 1, in the order in which their colours move.
+
+    RotationBoard(std::vector<int> start, std::vector<int> goal, std::vector<Group> groups)
+        : cells_(std::move(start)), goal_(std::move(goal)), genarr_(std::move(groups)) {}
+
+    const std::vector<int>& cells() const { return cells_; }
+    std::size_t groups() const { return genarr_.size(); }
+    bool solved() const { return cells_ == goal_; }
+
+    /// Each colour of the group moves one cell on, and the last comes round to the first.
+    void turn(std::size_t group) {
+        int carried = colour(genarr_[group].back());
+        for (const int cell : genarr_[group]) std::swap(carried, colour(cell));
+    }
+
+private:
+    int& colour(int cell) { return cells_[static_cast<std::size_t>(cell) - 1]; }
+
+    std::vector<int> cells_;
+    std::vector<int> goal_;
+    std::vector<Group> genarr_;  ///< The group of each button.
+};
+
+}  // namespace vaultmere::room

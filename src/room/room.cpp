@@ -1,0 +1,103 @@
+#include "room/room.h"
+
+namespace vaultmere::room {
+namespace {
+
+constexpr stage::Duration setupLength{1};
+
+/// The start view shows the first scene as a new game finds it, whatever the save holds.
+class NewGame : public Facts {
+    bool flag(const std::string& /*name*/) const override { return false; }
+    bool holding(const std::string& /*item*/) const override { return false; }
+    bool closed(const std::string& /*clip*/) const override { return true; }
+};
+
+}  // namespace
+
+Room::Room(core::Context& context, const Level& level, int levelNumber, Host& host)
+    : context_(context),
+      level_(level),
+      levelNumber_(levelNumber),
+      host_(host),
+      sound_(context, *level.package),
+      scope_(context.stage) {
+    renewSave();
+    start();
+}
+
+ViewKind Room::viewKind() const {
+    if (mcGameCong_) return ViewKind::End;
+    if (!playthrough_) return ViewKind::Start;
+    return playthrough_->view() != nullptr ? playthrough_->view()->kind : ViewKind::Setup;
+}
+
+const std::string& Room::view() const {
+    static const std::map<ViewKind, std::string> fixedNames{
+        {ViewKind::Start, "start"}, {ViewKind::Setup, "game"}, {ViewKind::End, "end"}};
+    const auto fixed = fixedNames.find(viewKind());
+    return fixed != fixedNames.end() ? fixed->second : playthrough_->view()->name;
+}
+
+void Room::start() {
+    data_.call(bbj_);
+    sound_.reset();
+
+    View backdrop(level_, level_.views.at(level_.start), context_.library, false);
+    backdrop.dress(NewGame{});
+    clip_->removeChildren();
+    clip_->add(backdrop.clip()).setInput(false);
+
+    stage::Clip& menu = clip_->add(context_.library.make("startView"));
+    menu.at("levelNumber").setValues({std::to_string(levelNumber_)});
+    menu.at("levelTitle").setText(level_.title);
+    menu.at("continue_btn").setVisible(data_.saveCheck());
+    scope_.onTap(menu.at("play_btn"), [this] { playfun(); });
+    scope_.onTap(menu.at("continue_btn"), [this] { setUp(); });
+    scope_.onPress(menu.at("Symbol19_10"), [this] { host_.MainMenu(); });
+}
+
+void Room::playfun() {
+    // A save in which nothing has been picked up is played on, as by Continue.
+    if (data_.saved()) clean();
+    setUp();
+}
+
+void Room::setUp() {
+    scope_.clear();
+    sound_.playsound1("but1");
+    const Playthrough::Surroundings room{context_, level_, levelNumber_, host_, data_, sound_, input_};
+    playthrough_ = std::make_shared<Playthrough>(room, [this] { end(); });
+    // The start view stays up until there is a view to show instead.
+    scope_.after(setupLength, [this] {
+        clip_->removeChildren();
+        clip_->add(playthrough_->clip());
+        playthrough_->startfun();
+    });
+}
+
+void Room::end() {
+    playthrough_->stop();
+    data_.setSaveCheck(false);
+    mcGameCong_ = std::make_shared<commonui::CompletePanel>(context_, host_);
+    clip_->add(stage::Clip::group("congUI1")).add(mcGameCong_->clip());
+    host_.shared_object(levelNumber_);
+    context_.sounds.stopAll();
+    clean();
+}
+
+void Room::replay() {
+    scope_.clear();
+    if (playthrough_) playthrough_->stop();
+    context_.stage.retire(std::exchange(playthrough_, nullptr));
+    context_.stage.retire(std::exchange(mcGameCong_, nullptr));
+    clean();
+    bbj_ = data_.save();
+    start();
+}
+
+void Room::clean() {
+    data_.resets();
+    host_.storeData1(data_.save());
+}
+
+}  // namespace vaultmere::room
