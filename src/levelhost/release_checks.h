@@ -1,0 +1,32 @@
+// The two questions that the game asks the level server at each launch. A failed or garbled answer changes nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/requests.h"
+#include "levelhost/level_files.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace vaultmere::levelhost {
+
+class ReleaseChecks {
+public:
+    ReleaseChecks(core::Context& context, LevelFiles& files);
+
+    void levelVersionCheckFun();  ///< Asks which version of each level is current.
+    void online_level_Game();     ///< Asks how many levels are released.
+
+private:
+    void fetch(const std::string& file, std::function<void(const pugi::xml_node& root)> read);
+
+    core::Context& context_;
+    LevelFiles& files_;
+    core::Requests requests_;
+    core::Saved<int> onlineLevel_released_;
+};
+
+}  // namespace vaultmere::levelhost
