@@ -25,12 +25,9 @@ void BitmapCache::beginFrame(const std::vector<Piece>& pieces, std::size_t budge
 }
 
 const Bitmap& BitmapCache::bitmap(const Piece& piece) {
-    return entry(piece).bitmap;
-}
-
-const Bitmap& BitmapCache::halo(const Piece& piece, int reach) {
     Entry& held = entry(piece);
-    if (held.halo.empty()) held.halo = haloOf(held.bitmap, reach);
+    if (piece.haloReach == 0) return held.bitmap;
+    if (held.halo.empty()) held.halo = haloOf(held.bitmap, piece.haloReach);
     return held.halo;
 }
 

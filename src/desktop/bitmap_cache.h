@@ -18,7 +18,6 @@ public:
     void beginFrame(const std::vector<Piece>& pieces, std::size_t budget);
 
     const Bitmap& bitmap(const Piece& piece);
-    const Bitmap& halo(const Piece& piece, int reach);
 
     std::size_t pixelsHeld() const;
 

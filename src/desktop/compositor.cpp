@@ -26,7 +26,6 @@ bool copiesPlainly(const Piece& piece) {
     return piece.aligned() && piece.paint == platform::Paint{};
 }
 
-/// Paints the piece's own bitmap or its halo, which shares its middle.
 void paint(const Bitmap& screen, const Rect& area, const Piece& piece, const Bitmap& bitmap) {
     if (bitmap.empty()) return;
     // Each piece has a pen of its own, because a pen that has met a bad matrix draws nothing more.
@@ -39,8 +38,7 @@ void paint(const Bitmap& screen, const Rect& area, const Piece& piece, const Bit
     const Matrix& m = piece.placement;
     const cairo_matrix_t placement{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_transform(pen, &placement);
-    const Point corner = piece.size.rect().centre() - bitmap.size().rect().centre();
-    cairo_set_source_surface(pen, bitmap.surface(), corner.x, corner.y);
+    cairo_set_source_surface(pen, bitmap.surface(), -piece.haloReach, -piece.haloReach);
     cairo_pattern_set_filter(cairo_get_source(pen), filterFor(piece));
 
     if (dimmed) {
@@ -91,14 +89,7 @@ void Compositor::repaint(const Rect& area) {
         cairo_paint(black.get());
     }
 
-    // The halos of a thing that is made of several sprites all lie under the first of them.
-    const auto glows = [](const Piece* piece) { return piece->paint.glow; };
-    for (auto piece = seen.begin(), halosEnd = piece; piece != seen.end(); ++piece) {
-        for (halosEnd = std::max(halosEnd, piece); halosEnd != seen.end() && glows(*halosEnd); ++halosEnd) {
-            paint(picture_, area, **halosEnd, cache_.halo(**halosEnd, shown_.haloReach()));
-        }
-        paint(picture_, area, **piece, cache_.bitmap(**piece));
-    }
+    for (const Piece* piece : seen) paint(picture_, area, *piece, cache_.bitmap(*piece));
 }
 
 }  // namespace vaultmere::desktop

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "desktop/typesetter.h"
 
@@ -71,10 +72,6 @@ void DisplayList::clip(const Rect& box) {
     window_ = rounded(toPixels_.map(box)).intersected(screen_.rect());
 }
 
-int DisplayList::haloReach() const {
-    return wholePixels(haloWidth * toPixels_.d);
-}
-
 void DisplayList::add(Piece piece, const Rect& box, const Matrix& toScreen) {
     const Matrix toPixels = toPixels_ * toScreen;
     const Rect placed = toPixels.map(box);
@@ -96,11 +93,26 @@ void DisplayList::add(Piece piece, const Rect& box, const Matrix& toScreen) {
     }
     if (piece.placement.flat()) return;
 
+    // The halos of a thing that is made of several sprites all lie under the first of them.
+    const bool glows = std::exchange(piece.paint.glow, false);
+    if (glows) {
+        Piece halo = piece;
+        halo.haloReach = wholePixels(haloWidth * toPixels_.d);
+        if (insert(std::move(halo), nextHalo_)) ++nextHalo_;
+    }
+    insert(std::move(piece), pieces_.size());
+    if (!glows) nextHalo_ = pieces_.size();
+}
+
+bool DisplayList::insert(Piece piece, std::size_t index) {
     const int smoothedEdge = piece.aligned() ? 0 : 1;
-    const auto margin = static_cast<float>(smoothedEdge + (piece.paint.glow ? haloReach() : 0));
+    const auto margin = static_cast<float>(smoothedEdge + piece.haloReach);
+    const Rect bitmap = piece.size.rect();
     const Rect reach = between({-margin, -margin}, {bitmap.width + margin, bitmap.height + margin});
     piece.bounds = roundedOut(piece.placement.map(reach)).intersected(window_);
-    if (!piece.bounds.empty()) pieces_.push_back(std::move(piece));
+    if (piece.bounds.empty()) return false;
+    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(index), std::move(piece));
+    return true;
 }
 
 std::vector<Rect> DisplayList::changesSince(const DisplayList& earlier) const {

@@ -10,14 +10,15 @@
 
 namespace vaultmere::desktop {
 
-/// A sprite or a text.
+/// A sprite, the halo of one, or a text.
 struct Piece {
     std::shared_ptr<const platform::Image> image;
     std::optional<platform::TextBlock> text;
     PixelSize size;    ///< Of its bitmap.
     Matrix placement;  ///< From its bitmap's pixels to the screen's.
-    Rect bounds;       ///< The whole screen pixels that it, or its halo, may touch.
+    Rect bounds;       ///< The whole screen pixels that it may touch.
     platform::Paint paint;
+    int haloReach = 0;  ///< For a halo: the pixels that it adds on each side of its sprite.
 
     /// Whether each of its pixels falls on one of the screen's.
     bool aligned() const;
@@ -37,19 +38,20 @@ public:
     PixelSize screen() const { return screen_; }
     /// From back to front, without those that are out of sight.
     const std::vector<Piece>& pieces() const { return pieces_; }
-    /// How many of its bitmap's pixels a halo adds on each side.
-    int haloReach() const;
 
     /// Boxes of screen pixels, clear of each other, outside which the two frames look the same.
     std::vector<Rect> changesSince(const DisplayList& earlier) const;
 
 private:
     void add(Piece piece, const Rect& box, const Matrix& toScreen);
+    /// False if the piece is out of sight.
+    bool insert(Piece piece, std::size_t index);
 
     PixelSize screen_;
     Matrix toPixels_;
     Rect window_;
     std::vector<Piece> pieces_;
+    std::size_t nextHalo_ = 0;
 };
 
 }  // namespace vaultmere::desktop

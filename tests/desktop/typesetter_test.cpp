@@ -1,0 +1,112 @@
+// Text is shaped, broken and fitted as each script needs.
+#include "desktop/typesetter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vaultmere::desktop {
+namespace {
+
+using Align = platform::TextStyle::Align;
+using Font = platform::TextStyle::Font;
+
+class TypesetterTest : public testing::Test {
+protected:
+    static constexpr float size = 30;
+
+    static platform::TextBlock block(std::string text, std::string locale, float width, float height) {
+        return {std::move(text), std::move(locale), {.size = size}, {0, 0, width, height}};
+    }
+
+    Bitmap render(const platform::TextBlock& text) {
+        const Rect area = Typesetter::inkArea(text);
+        return typesetter.render(text, {static_cast<int>(area.width), static_cast<int>(area.height)});
+    }
+
+    /// The box around what is drawn, in the block's coordinates.
+    Rect ink(const platform::TextBlock& text) {
+        const Bitmap bitmap = render(text);
+        const auto pixels = bitmap.pixels();
+        const Rect area = Typesetter::inkArea(text);
+        Rect box;
+        for (int y = 0; y < bitmap.size().height; ++y) {
+            for (int x = 0; x < bitmap.size().width; ++x) {
+                if (pixels[y * bitmap.size().width + x] == 0) continue;
+                box = box.united({area.x + static_cast<float>(x), area.y + static_cast<float>(y), 1, 1});
+            }
+        }
+        return box;
+    }
+
+    Typesetter typesetter;
+};
+
+TEST_F(TypesetterTest, EveryScriptHasItsGlyphsInBothFonts) {
+    for (const char* text :
+         {"Ελληνικά Русский Tiếng Việt Čeština", "العربية", "हिन्दी", "ภาษาไทย", "日本語の部屋", "한국어", "简体繁體"}) {
+        for (const Font font : {Font::Sans, Font::Serif}) {
+            auto sample = block(text, "en", 700, 40);
+            sample.style.font = font;
+            const TextFit fit = typesetter.fit(sample);
+            EXPECT_EQ(fit.missingGlyphs, 0) << text;
+            EXPECT_EQ(fit.size, size) << text;
+        }
+    }
+    EXPECT_EQ(typesetter.fit(block("\U0010FFF0", "en", 100, 40)).missingGlyphs, 1);
+    EXPECT_TRUE(typesetter.fit(block("bad \xC3 bytes", "en", 400, 40)).fits);
+}
+
+TEST_F(TypesetterTest, WrapsAtWordsAndShrinksBeforeBreakingOne) {
+    struct Case {
+        const char* text;
+        const char* locale;
+        int lines;
+        bool shrunk;
+    };
+    for (const Case& sample : {Case{"Open the locked door", "en", 2, false},
+                               {"Spracheinstellungen", "de", 1, true},
+                               {"เปิดประตูที่ล็อกอยู่ด้วยกุญแจ", "th", 2, false},
+                               {"鍵のかかった扉を開ける", "ja", 2, false},
+                               {"다운로드하시겠습니까", "ko", 1, true}}) {
+        const auto text = block(sample.text, sample.locale, 200, 200);
+        const TextFit fit = typesetter.fit(text);
+        EXPECT_TRUE(fit.fits) << sample.text;
+        EXPECT_EQ(fit.lines, sample.lines) << sample.text;
+        EXPECT_EQ(fit.size < size, sample.shrunk) << sample.text;
+        EXPECT_LE(ink(text).width, 202) << sample.text;
+        EXPECT_NEAR(ink(text).centre().y, 100, 6) << sample.text;
+    }
+
+    const auto hopeless = block("Spracheinstellungen", "de", 60, 200);
+    EXPECT_FALSE(typesetter.fit(hopeless).fits);
+    EXPECT_LE(ink(hopeless).width, 62);
+}
+
+TEST_F(TypesetterTest, ArabicIsJoinedAndRunsFromTheRight) {
+    const Rect joined = ink(block("ببببب", "ar", 400, 50));
+    const Rect apart = ink(block("ب\u200Cب\u200Cب\u200Cب\u200Cب", "ar", 400, 50));
+    EXPECT_LT(joined.width, apart.width * 0.7F);
+
+    auto text = block("باب", "ar", 400, 50);
+    text.style.align = Align::Start;
+    const Rect word = ink(text);
+    EXPECT_NEAR(word.right(), 400, 4);
+
+    // What follows the word, here blank space, lies to its left.
+    text.text += "\u00A0\u00A0\u00A0\u00A0";
+    EXPECT_EQ(ink(text), word);
+}
+
+TEST_F(TypesetterTest, HanCharactersTakeTheFormsOfTheLanguage) {
+    std::vector<std::vector<std::uint32_t>> forms;
+    for (const char* locale : {"ja", "ko", "zh_CN", "zh_TW"}) {
+        const Bitmap bitmap = render(block("骨直返", locale, 120, 40));
+        const std::vector<std::uint32_t> form(bitmap.pixels().begin(), bitmap.pixels().end());
+        EXPECT_EQ(std::count(forms.begin(), forms.end(), form), 0) << locale;
+        forms.push_back(form);
+    }
+}
+
+}  // namespace
+}  // namespace vaultmere::desktop
