@@ -1,0 +1,29 @@
+option(VAULTMERE_DRAFT_TEXTS "Let English stand in for missing translations" OFF)
+set(VAULTMERE_BAKE_CACHE ${CMAKE_BINARY_DIR}/bake-cache CACHE PATH "Where rendered sprites are kept")
+set(VAULTMERE_SHARE ${CMAKE_BINARY_DIR}/share/vaultmere)
+
+add_custom_target(packages ALL)
+
+# vaultmere_package(SOURCE OUTPUT [DRAFT]): bakes a source folder as part of the target `packages`.
+function(vaultmere_package source output)
+    if(VAULTMERE_DRAFT_TEXTS OR "DRAFT" IN_LIST ARGN)
+        set(draft --draft)
+    endif()
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS
+        ${source}/* ${PROJECT_SOURCE_DIR}/assets/kit/* ${PROJECT_SOURCE_DIR}/assets/sounds/*.ogg)
+    cmake_path(GET output STEM name)
+    add_custom_command(OUTPUT ${output} COMMAND vaultmere-pack bake ${source} ${output} ${draft}
+        DEPENDS vaultmere-pack ${inputs} COMMENT "Baking ${name}" VERBATIM)
+    add_custom_target(package-${name} DEPENDS ${output})
+    add_dependencies(packages package-${name})
+endfunction()
+
+vaultmere_package(${PROJECT_SOURCE_DIR}/assets/shell ${VAULTMERE_SHARE}/Shell.vpk)
+vaultmere_package(${PROJECT_SOURCE_DIR}/assets/commonui ${VAULTMERE_SHARE}/TCommonui.vpk)
+vaultmere_package(${PROJECT_SOURCE_DIR}/assets/standins ${VAULTMERE_SHARE}/Standins.vpk)
+
+file(GLOB levels CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/levels/level*)
+foreach(level IN LISTS levels)
+    string(REGEX REPLACE ".*/level0*" "" number ${level})
+    vaultmere_package(${level} ${VAULTMERE_SHARE}/Game${number}.vpk)
+endforeach()
