@@ -1,0 +1,127 @@
+// The rules of conditions, ladders, puzzles and the inventory, without a screen.
+#include <gmock/gmock.h>
+
+#include "room/inventory.h"
+#include "room/ladder.h"
+#include "room/puzzles/press_sequence.h"
+#include "room/puzzles/rotation_board.h"
+#include "room/puzzles/swap_board.h"
+#include "room/puzzles/wheels.h"
+
+namespace vaultmere::room {
+namespace {
+
+using ::testing::ElementsAre;
+using Stack = Inventory::Stack;
+
+/// The flags open1, open2 and a are set, the key is held and the box is closed.
+class SomeFacts : public Facts {
+    bool flag(const std::string& name) const override { return name == "open1" || name == "open2" || name == "a"; }
+    bool holding(const std::string& item) const override { return item == "key"; }
+    bool closed(const std::string& clip) const override { return clip == "box"; }
+};
+
+bool anyKind(int kind) {
+    return kind >= 1 && kind <= 9;
+}
+
+TEST(Condition, ReadsAsItsWordsSay) {
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"a and not b", true},
+        {"a or b and c", true},
+        {"(a or b) and c", false},
+        {"not a or a", true},
+        {"all open1..2", true},
+        {"all open1..3", false},
+        {"any open2..10", true},
+        {"not any open3..10", true},
+        {"holding key and not holding knife", true},
+        {"box is closed and not lid is closed", true},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto condition = Condition::parse(text);
+        ASSERT_TRUE(condition) << text << ": " << condition.reason();
+        EXPECT_EQ(condition->holds(SomeFacts{}), expected) << text;
+    }
+}
+
+TEST(Condition, RefusesWhatIsMalformedOrAbsurd) {
+    for (const std::string& text : std::vector<std::string>{"", "a b", "a and", "(a", "a)", "box is ajar", "all a5..1",
+                                                            "all a1..2000000000", std::string(100000, '(')}) {
+        EXPECT_FALSE(Condition::parse(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(Ladder, PassesOverAnItemThatNoSlotHolds) {
+    const Ladder ladder{{*Condition::parse("b"), {Hint::Kind::Glow, 3}},
+                        {{}, {Hint::Kind::Item, 4, "knife"}},
+                        {{}, {Hint::Kind::Item, 6, "key"}}};
+    EXPECT_EQ(firstStep(ladder, SomeFacts{})->hint.zoomID(), 1606);
+    EXPECT_EQ(firstStep({ladder[0], ladder[1]}, SomeFacts{}), nullptr);
+}
+
+TEST(Wheels, StopAtTheirLastFace) {
+    Wheels wheels({{.faces = 3, .target = 2}, {.faces = 3, .target = 1}});
+    wheels.turn(0);
+    EXPECT_TRUE(wheels.solved());
+    for (int tap = 0; tap < 3; ++tap) EXPECT_EQ(wheels.turn(0), 3);
+    EXPECT_FALSE(wheels.solved());
+}
+
+TEST(PressSequence, AWrongPressStartsOverAndIsNoFirstPress) {
+    using Result = PressSequence::Result;
+    PressSequence lock({1, 2});
+    EXPECT_EQ(lock.press(1, false), Result::Wrong);
+    EXPECT_EQ(lock.press(1, true), Result::Right);
+    EXPECT_EQ(lock.press(1, true), Result::Wrong);
+    EXPECT_EQ(lock.press(2, true), Result::Wrong);
+    EXPECT_EQ(lock.press(1, true), Result::Right);
+    EXPECT_EQ(lock.press(2, true), Result::Solved);
+}
+
+TEST(SwapBoard, SwapsOnlyNeighboursAndAdoptsOnlyItsOwnPictures) {
+    SwapBoard board(3, {4, 2, 3, 1, 5, 6});
+    EXPECT_FALSE(board.swap(0, 0));
+    EXPECT_FALSE(board.swap(0, 4));
+    EXPECT_FALSE(board.swap(2, 3)) << "the end of a row is not next to the start of the next";
+    EXPECT_FALSE(board.adopt({1, 1, 1, 1, 1, 1}));
+    EXPECT_FALSE(board.adopt({1, 2, 3}));
+    EXPECT_FALSE(board.solved());
+    EXPECT_TRUE(board.swap(3, 0));
+    EXPECT_TRUE(board.solved());
+}
+
+TEST(RotationBoard, TurnsAGroupOnePlaceOn) {
+    RotationBoard board({1, 2, 3, 4}, {4, 2, 1, 3}, {{1, 3, 4}});
+    board.turn(0);
+    EXPECT_TRUE(board.solved());
+    board.turn(0);
+    EXPECT_THAT(board.cells(), ElementsAre(3, 2, 4, 1));
+}
+
+TEST(Inventory, StacksClosesRanksAndComesBackFromItsRecords) {
+    Data data;
+    Inventory inventory(data, anyKind);
+    for (const int kind : {4, 7, 4, 2, 7}) inventory.add(kind);
+    inventory.useOne(7);
+    inventory.removeAll(4);
+    inventory.useOne(9);
+
+    EXPECT_EQ(data.save()->at("inv2"), Json::parse("[true, 2, 2, 1]"));
+    EXPECT_EQ(data.save()->at("inv3"), Json::array());
+    EXPECT_THAT(Inventory(data, anyKind).stacks(), ElementsAre(Stack{7, 1}, Stack{2, 1}));
+}
+
+TEST(Inventory, ReadsBadRecordsAsEmptyAndNoneWithoutTheMarker) {
+    const auto save = std::make_shared<Json>(Json::parse(R"({"saveCheck": true, "saved": "saved",
+        "inv1": "key", "inv2": [true, 2, 77, 1], "inv3": [true, 3, 5, -1], "inv4": [true, 4], "inv5": [true, 5, 3, 2]})"));
+    Data data;
+    data.call(save);
+    EXPECT_THAT(Inventory(data, anyKind).stacks(), ElementsAre(Stack{3, 2}));
+
+    save->erase("saved");
+    EXPECT_TRUE(Inventory(data, anyKind).stacks().empty());
+}
+
+}  // namespace
+}  // namespace vaultmere::room
