@@ -1,0 +1,42 @@
+// Lays out the promotion blocks of all panels, and reports a tap under the panel that showed a package last.
+#pragma once
+
+#include "services/analytics.h"
+#include "services/promotion_package.h"
+
+namespace vaultmere::services {
+
+class PromotionBlocks {
+public:
+    PromotionBlocks(core::Context& context, Analytics& analytics);
+
+    void checkVersions();
+
+    // Each takes a whole panel, and is called whenever that opens.
+    void fillExitPanel(stage::Clip& panel);
+    void fillRewardBox(stage::Clip& panel);
+    void fillDailyGift(stage::Clip& panel);
+    void fillOffline(stage::Clip& panel);  ///< The pause overlay, which never shows a package.
+
+    // For the level-end panel, which lays out its own block.
+    stage::ClipPtr exitPromotion() { return exit_.card(); }
+    int promocategory() const { return exit_.category(); }
+    void TonewPromotion() { exit_.advance(); }
+    void offlineGplay_btn_clicked();
+
+private:
+    /// Both give whether the block now shows its package.
+    bool fillExitBlock(stage::Clip& panel, int firstHeading);
+    bool fillRewardBlock(stage::Clip& panel);
+    void RewardofflineGplay_btn_clicked();
+
+    core::Context& context_;
+    Analytics& analytics_;
+    const Event* exitTap_ = nullptr;  ///< What a tap on each package is reported as, if anything.
+    const Event* rewardTap_ = nullptr;
+    PromotionPackage exit_;
+    PromotionPackage reward_;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::services

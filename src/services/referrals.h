@@ -1,0 +1,44 @@
+// Invitations: a new player's first launch credits the inviter, who claims the coins at a later launch.
+#pragma once
+
+#include "core/panel.h"
+#include "services/analytics.h"
+#include "services/hooks.h"
+
+namespace vaultmere::services {
+
+class Referrals {
+public:
+    Referrals(core::Context& context, const Hooks& hooks, Analytics& analytics);
+
+    /// Credits this install's inviter, once, and looks for coins that wait for this player.
+    void start();
+    void invitepopuptrue();  ///< An invite button: opens the invite popup.
+
+private:
+    void ShareFunForRefferal();
+    void gettingRefferalurl();
+    void vaidateUrl(const std::string& referrer);  ///< Credits the inviter that it names, if it names one.
+    void checkSharedReward();
+    void callrefferalRewrdPopUp(int counter);
+    void refferalRewardClaimFun();
+    void refferalRewardcompeted();
+    void addcoins(int coins);
+    void disconnectSetValue();  ///< Writes this player's presence.
+
+    core::Context& context_;
+    const Hooks& hooks_;
+    Analytics& analytics_;
+    platform::RealtimeDatabase& database_;
+    std::string constanString_;  ///< The marker that begins every invite id.
+    int key_;
+    std::string encrptString_;           ///< The player's own invite id; empty on a device without an identifier.
+    int Tempvalue_ = 0;                  ///< The counter that the claim popup offers.
+    core::Saved<bool> callOnlyOnce_;     ///< The install referrer has been handled.
+    core::Saved<bool> isShareRefferal_;  ///< The player has invited someone.
+    core::Panel Invitepopup_;
+    core::Panel refferalRewrdPopUp_;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::services

@@ -1,0 +1,45 @@
+// The online services, put together.
+#pragma once
+
+#include "services/account.h"
+#include "services/analytics.h"
+#include "services/cloud_save.h"
+#include "services/exit_panel.h"
+#include "services/hooks.h"
+#include "services/network_monitor.h"
+#include "services/new_game_promotion.h"
+#include "services/promotion_blocks.h"
+#include "services/promotion_buttons.h"
+#include "services/referrals.h"
+#include "services/social_popup.h"
+#include "services/tracking.h"
+
+namespace vaultmere::services {
+
+struct Services {
+    /// No hook is called before the first step of the start-up chain.
+    Services(core::Context& shared, Hooks shell) : context(shared), hooks(std::move(shell)) {}
+
+    /// The services' share of a step of the start-up chain.
+    void runStep(core::Screen step);
+
+    core::Context& context;
+    Hooks hooks;
+
+    Analytics analytics{context.platform.analytics};
+    Tracking tracking{context};
+    NetworkMonitor network{context, hooks};
+
+    PromotionBlocks promotions{context, analytics};
+    PromotionButtons promotionButtons{context, hooks, analytics};
+    NewGamePromotion newGame{context, hooks, analytics};
+    SocialPopup social{context};
+    ExitPanel exitPanel{context, hooks, promotions, newGame};
+
+    NotificationStrip strip{context};
+    Account account{context, hooks, strip, [this] { cloud.checkOnFirstConnection(); }};
+    CloudSave cloud{context, hooks, account, strip};
+    Referrals referrals{context, hooks, analytics};
+};
+
+}  // namespace vaultmere::services
