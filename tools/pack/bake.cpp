@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <iostream>
+
 #include "pack/catalogs.h"
+#include "pack/touch_check.h"
 #include "package/format.h"
 #include "package/package.h"
 #include "room/level.h"
@@ -28,6 +31,32 @@ void checkLevel(const std::shared_ptr<const package::Package>& package, const Ta
         faults.emplace_back(SourceError(tables.placeOf(problem.pointer), problem.message).what());
     }
     refuseAny(faults);
+}
+
+/// A clip inside an instance, or from a template of the kit, is reported where the symbol places it.
+Place placeOf(const TouchFault& fault, const Plans& plans) {
+    const PlannedClip* clip = &plans.at(fault.symbol);
+    const std::string file = clip->place.file;
+    Place place = clip->place;
+    for (const std::size_t index : fault.route) {
+        std::vector<const PlannedClip*> parts;
+        for (const PlannedClip& part : clip->children) {
+            if (!part.drawing) parts.push_back(&part);
+        }
+        if (index >= parts.size()) break;
+        clip = parts[index];
+        if (clip->place.file == file) place = clip->place;
+    }
+    return place;
+}
+
+void checkTouches(const package::Package& package, const Plans& plans, bool draft) {
+    std::vector<std::string> faults;
+    for (const TouchFault& fault : checkTouchAreas(package)) {
+        faults.emplace_back(SourceError(placeOf(fault, plans), (draft ? "warning: " : "") + fault.message).what());
+    }
+    if (!draft) refuseAny(faults);
+    for (const auto& warning : faults) std::cerr << warning << '\n';
 }
 
 Json addSounds(const Sources& sources, Entries& entries) {
@@ -89,6 +118,7 @@ std::string bake(Sources sources, const fs::path& cache, bool draft) {
     if (!opened)
         throw SourceError({sources.folder / "package.yaml"}, "the game would refuse the package: " + opened.reason());
     if ((*opened)->kind() == "level") checkLevel(*opened, sources.tables);
+    checkTouches(**opened, sources.plans, draft);
     return bytes;
 }
 

@@ -18,7 +18,8 @@ struct Sources {
     std::vector<Drawing> drawings;
 };
 
-/// The bytes of the package, checked as the game will check them. A draft lets English stand in for translations.
+/// The bytes of the package, checked as the game will check them. A draft lets English stand in for translations,
+/// and only warns of touch areas that are too small or covered.
 std::string bake(Sources sources, const fs::path& cache, bool draft);
 
 /// The same entries always give the same bytes.

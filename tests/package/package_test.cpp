@@ -1,0 +1,125 @@
+#include "package/package.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "pack/bake.h"
+
+namespace vaultmere::package {
+namespace {
+
+using pack::Entries;
+using testing::HasSubstr;
+
+Entries soundPackage() {
+    return {
+        {"manifest.json", R"({"format": 1, "kind": "interface", "sounds": ["click"]})"},
+        {"symbols.json", R"({"door": {"class": "door", "states": 2, "children": [
+            {"sprite": {"image": "oak", "box": [0, 0, 100, 200]}},
+            {"name": "sign", "in": [[2, 2]], "text": {"words": "Open", "translate": true, "box": [0, 0, 90, 30],
+             "serif": false, "size": 20, "bold": false, "color": [0, 0, 0], "align": 1}}]}})"},
+        {"texts.json", R"({"Open": {"de": "Offen"}})"},
+        {"tables.json", R"({"level": {"start": "door"}})"},
+        {"images/oak.webp", "pixels of oak"},
+        {"sounds/click.ogg", "a click"},
+    };
+}
+
+std::string with(const std::string& entry, std::string content) {
+    Entries entries = soundPackage();
+    entries[entry] = std::move(content);
+    return pack::zip(entries);
+}
+
+std::string without(const std::string& entry) {
+    Entries entries = soundPackage();
+    entries.erase(entry);
+    return pack::zip(entries);
+}
+
+std::string withSymbol(const std::string& clip) {
+    return with("symbols.json", R"({"door": )" + clip + "}");
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+TEST(Package, WhatIsTakenFromItOutlivesIt) {
+    stage::ClipPtr door;
+    std::shared_ptr<const platform::Sound> click;
+    {
+        const auto opened = Package::open(pack::zip(soundPackage()));
+        ASSERT_TRUE(opened) << opened.reason();
+        const Package& package = **opened;
+        door = package.make("door");
+        click = package.sound("click");
+        EXPECT_EQ(package.make("window"), nullptr);
+        EXPECT_EQ(package.sound("bang"), nullptr);
+    }
+    EXPECT_EQ(door->children().front()->definition().sprite->image->read(), "pixels of oak");
+    EXPECT_EQ(click->read(), "a click");
+    door->setLocale("de");
+    EXPECT_EQ(door->at("sign").text(), "Offen");
+    door->setLocale("fr");
+    EXPECT_EQ(door->at("sign").text(), "Open");
+}
+
+TEST(Package, BadOnesAreRefusedWithAReason) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "manifest.json is missing"},
+        {"<html>Not found</html>", "zip"},
+        {with("images/huge.webp", std::string(17U << 20U, '\0')), "sensible size"},
+        {without("manifest.json"), "manifest.json is missing"},
+        {with("manifest.json", "[]"), "manifest.json is not"},
+        {with("manifest.json", R"({"format": 2, "kind": "level", "sounds": []})"), "format is 2"},
+        {with("manifest.json", R"({"format": 1, "sounds": []})"), "kind"},
+        {without("sounds/click.ogg"), "click.ogg is missing"},
+        {without("images/oak.webp"), "oak.webp is missing"},
+        {with("tables.json", "{\"a\":" + repeated("[", 100'000) + repeated("]", 100'000) + "}"), "tables.json is not"},
+        {with("texts.json", R"({"Open": 7})"), "type"},
+        {withSymbol(R"({"sprite": {"image": "../../etc/passwd", "box": [0, 0, 1, 1]}})"), "is missing"},
+        {withSymbol(R"({"sprite": {"image": "oak", "box": [0, 0, 1e9, 1]}})"), "out of range"},
+        {withSymbol(R"({"area": [0, 0, -5, 5]})"), "out of range"},
+        {withSymbol(R"({"area": [0, 0]})"), "out of range"},
+        {withSymbol(R"({"states": 0})"), "out of range"},
+        {withSymbol(R"({"states": 4000000000})"), "out of range"},
+        {withSymbol(R"({"states": 3, "stateNames": ["on", "off"]})"), "names differ"},
+        {withSymbol(R"({"keys": [{"state": 2, "offset": [0, 0, 0, 1, 1, 1], "ease": 0},
+                                 {"state": 2, "offset": [0, 0, 0, 1, 1, 1], "ease": 0}]})"),
+         "out of order"},
+        {withSymbol(R"({"children": {}})"), "not a list"},
+        {withSymbol(repeated(R"({"children": [)", 40) + repeated("]}", 40)), "too deeply"},
+        {withSymbol(R"({"children": [)" + repeated("{},", 100'000) + "{}]}"), "too many clips"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const auto opened = Package::open(bytes);
+        EXPECT_FALSE(opened) << reason;
+        EXPECT_THAT(opened.reason(), HasSubstr(reason));
+    }
+}
+
+TEST(Package, ADownloadCutShortAnywhereIsRefused) {
+    const std::string whole = pack::zip(soundPackage());
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_FALSE(Package::open(whole.substr(0, length))) << length;
+    }
+}
+
+TEST(Package, ADamagedByteNeverGivesWrongContent) {
+    const std::string whole = pack::zip(soundPackage());
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string damaged = whole;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+        const auto opened = Package::open(damaged);
+        if (!opened) continue;
+        EXPECT_EQ((*opened)->tables().at("level").at("start"), "door") << at;
+        EXPECT_THAT((*opened)->sound("click")->read(), testing::AnyOf("a click", "")) << at;
+    }
+}
+
+}  // namespace
+}  // namespace vaultmere::package
