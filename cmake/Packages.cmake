@@ -3,6 +3,7 @@ set(VAULTMERE_BAKE_CACHE ${CMAKE_BINARY_DIR}/bake-cache CACHE PATH "Where render
 set(VAULTMERE_SHARE ${CMAKE_BINARY_DIR}/share/vaultmere)
 
 add_custom_target(packages ALL)
+configure_file(${PROJECT_SOURCE_DIR}/assets/settings.json ${VAULTMERE_SHARE}/settings.json COPYONLY)
 
 # vaultmere_package(SOURCE OUTPUT [DRAFT]): bakes a source folder as part of the target `packages`.
 function(vaultmere_package source output)

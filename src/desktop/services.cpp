@@ -1,0 +1,59 @@
+#include "desktop/services.h"
+
+#include "desktop/device_id.h"
+#include "desktop/file_storage.h"
+#include "desktop/standins/configured_updates.h"
+#include "desktop/standins/logged_rating.h"
+#include "desktop/standins/mail_sharing.h"
+
+namespace vaultmere::desktop {
+
+struct Services::Parts {
+    Host host;
+    stage::Stage& stage;
+    const core::Settings& settings;
+
+    EventSink events{host.onEvent};
+    FileStorage storage{host.storage, host.bundle};
+    WebClient web{events};
+    platform::LifeCycle lifeCycle;
+
+    Surroundings around{settings, stage, events, host.clock, host.log, host.links, storage, host.storage};
+    MailSharing sharing{around};
+    LoggedRating rating{around};
+    ConfiguredUpdates updates{around};
+
+    platform::Platform platform{
+        .deviceId = deviceId(storage),
+        .version = VAULTMERE_VERSION,
+        .seed = host.seed,
+        .clock = host.clock,
+        .log = host.log,
+        .storage = storage,
+        .web = web,
+        .audio = host.audio,
+        .lifeCycle = lifeCycle,
+        .links = host.links,
+        .sharing = sharing,
+        .rating = rating,
+        .updates = updates,
+    };
+
+    Parts(Host from, stage::Stage& display, const core::Settings& configuration)
+        : host(std::move(from)), stage(display), settings(configuration) {}
+};
+
+Services::Services(const Host& host, stage::Stage& stage, const core::Settings& settings)
+    : parts_(std::make_unique<Parts>(host, stage, settings)) {}
+
+Services::~Services() = default;
+
+platform::Platform& Services::platform() {
+    return parts_->platform;
+}
+
+WebClient& Services::web() {
+    return parts_->web;
+}
+
+}  // namespace vaultmere::desktop

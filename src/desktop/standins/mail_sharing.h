@@ -1,0 +1,24 @@
+// A desktop has no share sheet, so the invitation goes into a new mail.
+#pragma once
+
+#include "desktop/standins/surroundings.h"
+#include "desktop/url_encoding.h"
+
+namespace vaultmere::desktop {
+
+class MailSharing final : public platform::Sharing {
+public:
+    explicit MailSharing(const Surroundings& around) : around_(around) {}
+
+    bool supported() const override { return around_.settings.flag("standins.sharing.supported"); }
+
+    void share(const std::string& text, const std::string& link) override {
+        around_.events.report("share", {{"text", text}, {"link", link}});
+        around_.links.open("mailto:?body=" + urlEncoded(text + "\n" + link));
+    }
+
+private:
+    const Surroundings& around_;
+};
+
+}  // namespace vaultmere::desktop
