@@ -15,8 +15,8 @@ constexpr milliseconds longestSleep = std::chrono::hours(1);
 
 }  // namespace
 
-EventLoop::EventLoop(Window& window, stage::Stage& stage, platform::LifeCycle& lifeCycle, Network network)
-    : window_(window), stage_(stage), lifeCycle_(lifeCycle), network_(std::move(network)) {}
+EventLoop::EventLoop(Window& window, stage::Stage& stage, platform::LifeCycle& lifeCycle, WebClient& web)
+    : window_(window), stage_(stage), lifeCycle_(lifeCycle), web_(web) {}
 
 void EventLoop::run() {
     const QuitSignals signals;
@@ -29,9 +29,11 @@ void EventLoop::run() {
         // Time moves first, or what an input starts would be dated back to the beginning of the sleep.
         catchUp();
         for (; pending && !lifeCycle_.exiting; pending = SDL_PollEvent(&event) != 0) handle(event);
-        if (!lifeCycle_.exiting) network_.poll();
+        if (!lifeCycle_.exiting) web_.poll();
     }
     setActive(false);
+    // Lets go of what the last event retired, while the game that it refers to still lives.
+    stage_.nextDue();
 }
 
 void EventLoop::catchUp() {
@@ -53,7 +55,7 @@ void EventLoop::drawIfDue() {
 
 int EventLoop::sleepAllowed() {
     const auto now = Clock::now();
-    Clock::time_point wake = now + (network_.busy() ? webPollPeriod : longestSleep);
+    Clock::time_point wake = now + (web_.busy() ? webPollPeriod : longestSleep);
     if (const auto due = stage_.nextDue()) wake = std::min(wake, launch_ + *due);
     if (wantsFrame()) wake = std::min(wake, nextFrame_);
     return static_cast<int>(std::chrono::ceil<milliseconds>(std::max(wake, now) - now).count());

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 
+#include "desktop/web_client.h"
 #include "desktop/window.h"
 #include "platform/device.h"
 #include "stage/stage.h"
@@ -12,13 +12,7 @@ namespace vaultmere::desktop {
 
 class EventLoop {
 public:
-    /// The web client's side of the loop.
-    struct Network {
-        std::function<void()> poll;  ///< Moves the requests on and runs their callbacks.
-        std::function<bool()> busy;  ///< Whether any is in flight.
-    };
-
-    EventLoop(Window& window, stage::Stage& stage, platform::LifeCycle& lifeCycle, Network network);
+    EventLoop(Window& window, stage::Stage& stage, platform::LifeCycle& lifeCycle, WebClient& web);
 
     /// Returns when the game or the player ends it, with the game deactivated.
     void run();
@@ -40,7 +34,7 @@ private:
     Window& window_;
     stage::Stage& stage_;
     platform::LifeCycle& lifeCycle_;
-    Network network_;
+    WebClient& web_;
 
     Clock::time_point launch_ = Clock::now();
     Clock::time_point nextFrame_ = launch_;
