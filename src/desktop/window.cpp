@@ -33,14 +33,13 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The first finger arrives as the mouse, and further fingers are ignored.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail();
-
-    // Without a display SDL falls back on drivers that show nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_Quit();
-        throw std::runtime_error("cannot open a window: there is no display");
+    // Left to choose, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("there is no display to open a window on: ") + SDL_GetError());
     }
+
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
     // X11 takes finished pixels through shared memory; loading OpenGL for that would double the start-up and the
     // memory.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
