@@ -1,6 +1,9 @@
 option(VAULTMERE_DRAFT_TEXTS "Let English stand in for missing translations" OFF)
 set(VAULTMERE_BAKE_CACHE ${CMAKE_BINARY_DIR}/bake-cache CACHE PATH "Where rendered sprites are kept")
+set(VAULTMERE_BAKER vaultmere-pack CACHE STRING "The baker: this build's, or the path of a faster build's")
 set(VAULTMERE_SHARE ${CMAKE_BINARY_DIR}/share/vaultmere)
+set(VAULTMERE_SERVED ${CMAKE_BINARY_DIR}/served)  # The folder of the backend that ./play starts.
+file(MAKE_DIRECTORY ${VAULTMERE_SERVED})
 
 add_custom_target(packages ALL)
 configure_file(${PROJECT_SOURCE_DIR}/assets/settings.json ${VAULTMERE_SHARE}/settings.json COPYONLY)
@@ -13,8 +16,8 @@ function(vaultmere_package source output)
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS
         ${source}/* ${PROJECT_SOURCE_DIR}/assets/kit/* ${PROJECT_SOURCE_DIR}/assets/sounds/*.ogg)
     cmake_path(GET output STEM name)
-    add_custom_command(OUTPUT ${output} COMMAND vaultmere-pack bake ${source} ${output} ${draft}
-        DEPENDS vaultmere-pack ${inputs} COMMENT "Baking ${name}" VERBATIM)
+    add_custom_command(OUTPUT ${output} COMMAND ${VAULTMERE_BAKER} bake ${source} ${output} ${draft}
+        DEPENDS ${VAULTMERE_BAKER} ${inputs} COMMENT "Baking ${name}" VERBATIM)
     add_custom_target(package-${name} DEPENDS ${output})
     add_dependencies(packages package-${name})
 endfunction()
