@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "desktop/owned.h"
-#include "desktop/url_encoding.h"
+#include "package/url_encoding.h"
 
 namespace vaultmere::desktop {
 namespace {

@@ -2,21 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "package/url_encoding.h"
+
 namespace vaultmere::shell {
 namespace {
-
-std::string percentEncoded(std::string_view text) {
-    constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-    std::string encoded;
-    for (const char letter : text) {
-        if (unreserved.find(letter) != std::string_view::npos) {
-            encoded += letter;
-        } else {
-            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
-        }
-    }
-    return encoded;
-}
 
 // The three device lines are left for the player to fill in.
 std::string body(const Json& words, const std::string& gameName, const std::string& version) {
@@ -34,8 +23,8 @@ std::string mailLink(const core::Context& context) {
     const Json& words = context.library.shellPackage().tables().at("feedback").at(language);
     const std::string gameName = context.settings.text("contact.gameTitles." + language);
     return fmt::format("mailto:{}?cc={}&subject={}&body={}", recipient, context.settings.text("contact.cc"),
-                       percentEncoded(words.at("subject").get<std::string>()),
-                       percentEncoded(body(words, gameName, context.platform.version)));
+                       urlEncoded(words.at("subject").get<std::string>()),
+                       urlEncoded(body(words, gameName, context.platform.version)));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr std::array<Step, 6> waitingSteps{{
 }};
 
 constexpr int firstMovingLogoState = 2;
+constexpr int launchesInRound = 4;
 
 }  // namespace
 
@@ -31,6 +32,7 @@ Startup::Startup(core::Context& context, std::function<void(Screen)> runStep)
     : context_(context),
       runStep_(std::move(runStep)),
       Kestrow_(context.library.make("Kestrow")),
+      Loadstaticcount_(context.state, "Loadstaticcount"),
       scope_(context.stage) {
     context.screens.define(Screen::Logo, Kestrow_, [this] {
         playLogo();
@@ -46,6 +48,7 @@ Startup::Startup(core::Context& context, std::function<void(Screen)> runStep)
         });
     }
     context.screens.define(Screen::Native, backdrop, [this] {
+        Loadstaticcount_.set((std::max(*Loadstaticcount_, 0) + 1) % launchesInRound);
         runStep_(Screen::Native);
         context_.screens.goTo(Screen::Title);
     });

@@ -19,7 +19,8 @@ private:
 
     core::Context& context_;
     std::function<void(core::Screen)> runStep_;
-    stage::ClipPtr Kestrow_;  ///< The studio logo.
+    stage::ClipPtr Kestrow_;            ///< The studio logo.
+    core::Saved<int> Loadstaticcount_;  ///< Counts launches round and round; saved games carry it.
     stage::Scope scope_;
 };
 

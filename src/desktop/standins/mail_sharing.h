@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desktop/standins/surroundings.h"
-#include "desktop/url_encoding.h"
+#include "package/url_encoding.h"
 
 namespace vaultmere::desktop {
 

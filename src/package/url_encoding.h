@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vaultmere::desktop {
+namespace vaultmere {
 
 inline std::string urlEncoded(std::string_view text) {
     constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
@@ -21,4 +21,4 @@ inline std::string urlEncoded(std::string_view text) {
     return encoded;
 }
 
-}  // namespace vaultmere::desktop
+}  // namespace vaultmere
