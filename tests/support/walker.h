@@ -1,0 +1,53 @@
+// Plays a level by real touches, from a script. After each touch it waits until the room has come to rest.
+//
+//     tap zoom6 s1*2 backbtn       each clip in turn; *2 taps twice
+//     drag v1 to hitmc1
+//     use cog on s1 s2             drags the item from its slot to each clip in turn, turning pages to find it
+//     inspect score-sheet
+//     expect view main1
+//     expect progress 99
+//     expect shown ff              also: expect hidden
+//     expect not holding knife     any condition that the level's tables could hold
+//
+// A line that starts with # is a comment.
+#pragma once
+
+#include "room/level.h"
+#include "support/game.h"
+
+namespace vaultmere::test {
+
+/// A step that cannot be done, or an expectation that does not hold, throws std::runtime_error with its line.
+class Walker : private room::Facts {
+public:
+    /// For a level that is built in.
+    Walker(Game& game, int level);
+
+    /// Launches the game, and goes through the title page and the level select to the level's start view.
+    void enter();
+    /// Installs a save of the level, enters, and taps Continue.
+    void continueFrom(Json save);
+    void play(const std::string& script);
+
+    /// Turns to the item's page, and gives the name of its slot.
+    std::string slotOf(const std::string& item);
+
+private:
+    using Words = std::vector<std::string>;
+
+    bool flag(const std::string& name) const override;
+    bool holding(const std::string& item) const override { return slotNumber(item) != 0; }
+    bool closed(const std::string& clip) const override { return game_.state(clip) == 1; }
+
+    int slotNumber(const std::string& item) const;
+    void step(const Words& words);
+    void tap(const std::string& word);
+    void drag(const std::string& from, const std::string& to);
+    bool holds(const Words& expectation);
+
+    Game& game_;
+    int number_;
+    std::shared_ptr<const room::Level> level_;
+};
+
+}  // namespace vaultmere::test

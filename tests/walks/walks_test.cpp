@@ -1,0 +1,42 @@
+// Every built-in level has a walk, named after its folder, that plays it from launch to the level-complete panel.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/walker.h"
+
+namespace vaultmere::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> levelFolders() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(WALKS_SOURCES) / "levels")) {
+        if (entry.is_directory()) names.push_back(entry.path().filename());
+    }
+    return names;
+}
+
+class Walk : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Walk, ReachesTheLevelCompletePanel) {
+    std::ifstream file(fs::path(WALKS_SOURCES) / "tests/walks" / (GetParam() + ".walk"));
+    ASSERT_TRUE(file) << GetParam() << " has no walk";
+    std::ostringstream script;
+    script << file.rdbuf();
+
+    Game game;
+    Walker walker(game, std::stoi(GetParam().substr(std::string_view("level").size())));
+    walker.enter();
+    walker.play(script.str());
+
+    EXPECT_TRUE(game.shown("mcGameCong"));
+    EXPECT_EQ(game.level(), Json::object());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Walk, ::testing::ValuesIn(levelFolders()), [](const auto& run) { return run.param; });
+
+}  // namespace
+}  // namespace vaultmere::test
