@@ -65,7 +65,9 @@ void InventoryStrip::refresh() {
         slot.at("icon").setVisible(used);
         slot.at(iconSymbol).jumpTo(stack.kind);
         const bool counted = used && (stack.count > 1 || level_.items.at(stack.kind).stacks);
-        slot.at("txt").setText(counted ? std::to_string(stack.count) : std::string());
+        slot.at("count").setVisible(counted);
+        slot.at("count/txt").setNumber(stack.count);
+        slot.at("inspectable").setVisible(used && !level_.items.at(stack.kind).inspection.empty());
     }
     clip_->at("upbtn").setOpacity(invcnt_ > 0 ? 1 : idleButtonOpacity);
     clip_->at("downbtn").setOpacity(hasNextPage() ? 1 : idleButtonOpacity);

@@ -58,6 +58,7 @@ TEST(LevelTables, AFaultIsNamedAndPointedAt) {
         {"/views/closeUps/zoom6/props/0/need", "open1", "unknown key 'need'"},
         {"/views/closeUps/zoom29/props/0/swapBoard/start", {1, 1, 2, 3, 4}, "each picture once"},
         {"/views/closeUps/zoom18/props/0/pressButtons/order/0", 3, "from 1 to 2"},
+        {"/views/scenes/main4/onEntry", {{"go", "main4"}}, "'after' a delay"},
         {"/hints/ladders/main1/0/when", "not obj_taken99", "nothing sets the flag 'obj_taken99'"},
         {"/hints/ladders/main1/0/when", "open1 and", "ends too soon"},
         {"/hints/ladders/main1/0/glow", "zoom99", "not listed"},

@@ -54,7 +54,13 @@ PropPlan readProp(const Row& row, stage::Clip& view, Reader& reader) {
     PropPlan prop{row["clip"].text()};
     stage::Clip& clip = Reader::part(row["clip"], view, prop.clip);
     for (const Row& state : row.entriesAt("atState")) {
-        prop.atState[state.keyAsNumber(clip.lastState())] = reader.actions(state.list(), view);
+        const int number = state.keyAsNumber(clip.lastState());
+        const Actions& actions = prop.atState[number] = reader.actions(state.list(), view);
+        for (const Action& action : actions) {
+            // Playing enters state 2 at once, so this could start itself without end.
+            const bool restarts = action.verb == Action::Verb::Play || action.verb == Action::Verb::Go;
+            if (number <= 2 && restarts) state.fail("'play' and 'go' need a state after 2");
+        }
     }
 
     const std::size_t propKeys = row.find("atState") ? 2 : 1;
@@ -101,6 +107,12 @@ void readView(const Row& row, stage::Clip& art, Reader& reader) {
     }
 
     view.onEntry = reader.actions(row.listAt("onEntry"), art);
+    for (const Action& action : view.onEntry) {
+        // Two such views could pass the player back and forth for ever.
+        if (action.verb == Action::Verb::Go && action.after == stage::Duration::zero()) {
+            row["onEntry"].fail("a view can be left on entry only 'after' a delay");
+        }
+    }
     if (const auto seen = row.find("seen")) {
         view.onEntry.insert(view.onEntry.begin(), Action{Action::Verb::Set, reader.flagToSet(*seen)});
     }
