@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/adverts.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/storage.h"
@@ -26,6 +27,8 @@ struct Platform {
     Sharing& sharing;
     Rating& rating;
     Updates& updates;
+    Adverts& adverts;
+    Consent& consent;
 };
 
 }  // namespace vaultmere::platform

@@ -1,0 +1,64 @@
+#include "economy/app_pause.h"
+
+namespace vaultmere::economy {
+namespace {
+
+constexpr std::chrono::minutes longAbsence{3};
+
+}  // namespace
+
+AppPause::AppPause(core::Context& context, core::LevelSaves& levelSaves, const Hooks& hooks,
+                   std::function<void()> backAfterLong)
+    : context_(context),
+      levelSaves_(levelSaves),
+      hooks_(hooks),
+      backAfterLong_(std::move(backAfterLong)),
+      popupMc_(context, "popupMc"),
+      scope_(context.stage) {
+    context.platform.lifeCycle.deactivate = scope_.guard([this] { deActivate(); });
+    context.platform.lifeCycle.activate = scope_.guard([this] { Activate(); });
+    scope_.onPress(popupMc_["continu"], [this] { continueFun(); });
+}
+
+void AppPause::deActivate() {
+    deActivatedate_ = context_.platform.clock.sinceEpoch();
+    isAppInBackground_ = true;
+    context_.sounds.stopAll();
+    if (context_.screens.startedUp()) {
+        context_.sounds.effectsoundoff.store();
+        context_.sounds.bgsoundoff.store();
+        context_.language.confirm();
+        hooks_.hidePauseOverlay();
+        popupMc_.show();
+    }
+    if (room::LevelEntry* room = hooks_.room()) {
+        if (room->playing()) room->removel();
+        if (const core::LevelSave save = room->save()) levelSaves_.storeData1(save);
+    }
+    context_.state.MainStorage();
+}
+
+void AppPause::Activate() {
+    const bool wasPaused = std::exchange(isAppInBackground_, false);
+    if (!wasPaused) return;
+    // A pause during start-up shows no popup, so no continue button will bring the music back.
+    if (!popupMc_.visible()) continueFun();
+    if (context_.screens.current() >= core::Screen::Coremob &&
+        context_.platform.clock.sinceEpoch() - deActivatedate_ >= longAbsence) {
+        backAfterLong_();
+    }
+}
+
+void AppPause::continueFun() {
+    context_.sounds.stopAll();
+    popupMc_.hide();
+    room::LevelEntry* room = hooks_.room();
+    if (room == nullptr) {
+        if (context_.screens.current() >= core::Screen::Step3) context_.sounds.bgSoundFun();
+    } else if (room->playing()) {
+        room->attachInput();
+        room->sounseting();
+    }
+}
+
+}  // namespace vaultmere::economy

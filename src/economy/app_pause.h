@@ -1,0 +1,39 @@
+// Going to the background or under a full-screen advert, and coming back.
+#pragma once
+
+#include <chrono>
+
+#include "core/level_saves.h"
+#include "economy/dialog.h"
+#include "economy/hooks.h"
+
+namespace vaultmere::economy {
+
+class AppPause {
+public:
+    /// Takes over the life cycle's deactivate and activate events. `backAfterLong` runs at an activation that ends an
+    /// absence of three minutes or more.
+    AppPause(core::Context& context, core::LevelSaves& levelSaves, const Hooks& hooks,
+             std::function<void()> backAfterLong);
+
+    /// Silences and saves the game, takes a running room's controls away and shows the pause popup.
+    void deActivate();
+    /// Undoes deActivate.
+    void continueFun();
+
+    bool inBackground() const { return isAppInBackground_; }
+
+private:
+    void Activate();
+
+    core::Context& context_;
+    core::LevelSaves& levelSaves_;
+    const Hooks& hooks_;
+    std::function<void()> backAfterLong_;
+    Dialog popupMc_;
+    std::chrono::milliseconds deActivatedate_{0};  ///< When the last pause began.
+    bool isAppInBackground_ = false;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::economy

@@ -1,0 +1,40 @@
+// The daily gift panel: a row of coin slots and a row of key slots, of which only the first of each pays.
+#pragma once
+
+#include "economy/coins.h"
+#include "economy/daily_clock.h"
+#include "economy/dialog.h"
+#include "services/promotion_blocks.h"
+
+namespace vaultmere::economy {
+
+class DailyReward {
+public:
+    DailyReward(core::Context& context, services::Analytics& analytics, services::PromotionBlocks& promotions,
+                Coins& coins);
+
+    /// The daily check: opens the panel if the gift is due and the title page is showing.
+    void dailyreward() { clock_.check(); }
+
+private:
+    struct Row;
+
+    void open();
+    void reset(const Row& row);
+    void tap(const Row& row, int number);
+    void pay(const Row& row);
+    stage::Clip& slot(const Row& row, int number) const;
+
+    static const Row coinRow;
+    static const Row keyRow;
+
+    core::Context& context_;
+    services::Analytics& analytics_;
+    services::PromotionBlocks& promotions_;
+    Coins& coins_;
+    DailyClock clock_;
+    Dialog Daily_Gift_;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::economy

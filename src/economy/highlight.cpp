@@ -1,0 +1,112 @@
+#include "economy/highlight.h"
+
+namespace vaultmere::economy {
+
+Highlight::Highlight(core::Context& context, services::Analytics& analytics, Coins& coins, EarnPanel& earnPanel,
+                     const Hooks& hooks)
+    : context_(context),
+      analytics_(analytics),
+      coins_(coins),
+      earnPanel_(earnPanel),
+      hooks_(hooks),
+      arrGliterEnabled_(context.state, "arrGliterEnabled"),
+      arrGlitercoindeducted_(context.state, "arrGlitercoindeducted"),
+      freeGlow_(context.state, "freeGlow"),
+      initialGliter_show_(context.state, "initialGliter_show"),
+      GliterMC_(context, "GliterMC"),
+      glitterpopup_(context, "glitterpopup"),
+      scope_(context.stage) {
+    GliterMC_["num"].setNumber(REQUIRED_GLITER_COINS);
+    scope_.onPress(GliterMC_["btnConfirm"], [this] { confirm(); });
+    scope_.onPress(GliterMC_["btnConfirm3"], [this] {
+        analytics_.send(services::events::logGliterGlowOFF, level());
+        switchTo(false);
+    });
+    scope_.onPress(GliterMC_["btnClose"], [this] {
+        context_.sounds.ClickSoundFun();
+        GliterMC_.hide();
+        analytics_.send(services::events::logGliterGlowNo, level());
+    });
+}
+
+void Highlight::levelLoaded() {
+    if (*initialGliter_show_) return;
+    initialGliter_show_.set(true);
+    freeGlow_.set(level());
+    arrGliterEnabled_.addOnce(level());
+}
+
+bool Highlight::glitter_on() const {
+    return arrGliterEnabled_.contains(level());
+}
+
+bool Highlight::owned() const {
+    return level() == *freeGlow_ || arrGlitercoindeducted_.contains(level());
+}
+
+commonui::HighlightLook Highlight::look() const {
+    return {.on = glitter_on(), .priced = !glitter_on() && !owned()};
+}
+
+void Highlight::gliteronofffun() {
+    analytics_.send(services::events::logGliterGlowClicked, level());
+    if (glitter_on()) {
+        show(Page::SwitchOff);
+    } else if (owned()) {
+        show(Page::SwitchOn);
+    } else if (coins_.balance() >= REQUIRED_GLITER_COINS) {
+        show(Page::Buy);
+    } else {
+        sendToEarn();
+    }
+}
+
+void Highlight::dismiss() {
+    GliterMC_.hide();
+    glitterpopup_.hide();
+}
+
+void Highlight::show(Page page) {
+    GliterMC_.clip().goTo(static_cast<int>(page));
+    GliterMC_.show();
+}
+
+void Highlight::confirm() {
+    context_.sounds.ClickSoundFun();
+    if (owned()) {
+        switchTo(true);
+    } else if (coins_.spend(REQUIRED_GLITER_COINS)) {
+        arrGlitercoindeducted_.append(level());
+        switchTo(true);
+        analytics_.send(services::events::logGliterGlowYes, level());
+    } else {
+        sendToEarn();
+    }
+}
+
+void Highlight::sendToEarn() {
+    GliterMC_.hide();
+    earnPanel_.earnCoins(Selection::Highlight);
+}
+
+void Highlight::switchTo(bool on) {
+    if (on) {
+        arrGliterEnabled_.addOnce(level());
+    } else {
+        arrGliterEnabled_.remove(level());
+    }
+    coins_.updateCoins();
+    GliterMC_.hide();
+
+    room::LevelEntry* room = hooks_.room();
+    if (room == nullptr) return;
+    room->glitterfun();
+    room->showHighlightLook(look());
+    if (room->viewKind() != room::ViewKind::Scene) return;
+    room->reenterScene();
+    glitterpopup_["words"].goTo(on ? "on" : "off");
+    glitterpopup_.show();
+    fly(scope_, glitterpopup_.clip(), [this] { glitterpopup_.hide(); });
+}
+
+}  // namespace vaultmere::economy

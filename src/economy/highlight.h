@@ -1,0 +1,50 @@
+// Sells and switches the object highlight, which makes a level's objects sparkle.
+#pragma once
+
+#include "economy/earn_panel.h"
+
+namespace vaultmere::economy {
+
+class Highlight {
+public:
+    static constexpr int REQUIRED_GLITER_COINS = 25;
+
+    Highlight(core::Context& context, services::Analytics& analytics, Coins& coins, EarnPanel& earnPanel,
+              const Hooks& hooks);
+
+    /// For every level load, before the room is given access: the first level ever has its highlight free and on.
+    void levelLoaded();
+
+    /// Both of the current level.
+    bool glitter_on() const;
+    commonui::HighlightLook look() const;
+
+    /// The play bar's highlight button.
+    void gliteronofffun();
+    void dismiss();
+
+private:
+    enum class Page { Buy = 1, SwitchOn, SwitchOff };
+
+    int level() const { return context_.player.ssst; }
+    bool owned() const;
+    void show(Page page);
+    void confirm();
+    void sendToEarn();
+    void switchTo(bool on);
+
+    core::Context& context_;
+    services::Analytics& analytics_;
+    Coins& coins_;
+    EarnPanel& earnPanel_;
+    const Hooks& hooks_;
+    core::SavedList<int> arrGliterEnabled_;       ///< The levels where it is on.
+    core::SavedList<int> arrGlitercoindeducted_;  ///< The levels where it is paid for.
+    core::Saved<int> freeGlow_;                   ///< The level where it is free.
+    core::Saved<bool> initialGliter_show_;        ///< That level has been chosen.
+    Dialog GliterMC_;
+    core::Panel glitterpopup_;  ///< Confirms a switch.
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::economy

@@ -1,0 +1,86 @@
+#include "economy/hint_charge.h"
+
+#include <utility>
+
+namespace vaultmere::economy {
+namespace {
+
+std::string hintKey(int level, int hintId) {
+    return std::to_string(level) + std::to_string(hintId);
+}
+
+}  // namespace
+
+HintCharge::HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPanel, RewardedVideo& video,
+                       const Hooks& hooks)
+    : context_(context),
+      coins_(coins),
+      hooks_(hooks),
+      SarrShownHint_(context.state, "SarrShownHint"),
+      ZSarrShownHint_(context.state, "ZSarrShownHint"),
+      hintvar_(context.state, "hintvar"),
+      panel_(context, "mcHint11PuzzleContainer"),
+      scope_(context.stage) {
+    SarrShownHint_.store();
+    ZSarrShownHint_.store();
+    hintvar_.store();
+
+    coins.showIn(panel_["txtCoins"]);
+    panel_["num"].setNumber(REQUIRED_HINT_PUZZLE_COINS);
+    panel_["videoCoins"].setNumber(WATCH_VIDEO_COINS);
+    for (const char* button : {"btnConfirm", "btnConfirm1"}) {
+        scope_.onPress(panel_[button], [this, &earnPanel] {
+            context_.sounds.ClickSoundFun();
+            earnPanel.earnCoins(Selection::Hint);
+        });
+    }
+    scope_.onPress(panel_["btnConfirm_ADS"], [this, &video] {
+        video.payNextAtOnce();
+        video.displayIncentivizedAd(panel_["pros"]);
+    });
+    scope_.onPress(panel_["btnClose"], [this] { refuse(); });
+}
+
+void HintCharge::deductHint1PuzzleCoins(Answer answer, int level, int hintId, int kind) {
+    context_.state.put("dontshow_hintvar", true);
+    core::SavedList<std::string>& paid = kind == 0 ? SarrShownHint_ : ZSarrShownHint_;
+    const std::string key = hintKey(level, hintId);
+    if (!paid.contains(key)) {
+        const room::LevelEntry* room = hooks_.room();
+        const bool playing = room != nullptr && room->viewKind() != room::ViewKind::End;
+        if (playing && !coins_.spend(REQUIRED_HINT_PUZZLE_COINS)) {
+            Hint1funSuccess_ = std::move(answer);
+            panel_.show();
+            return;
+        }
+        paid.append(key);
+        coins_.CalculateCoinsSpent(REQUIRED_HINT_PUZZLE_COINS);
+    }
+    hintvar_.set(true);
+    dismiss();
+    coins_.updateCoins();
+    answer(true);
+}
+
+bool HintCharge::hintPaid(int level, int hintId) const {
+    return ZSarrShownHint_.contains(hintKey(level, hintId));
+}
+
+void HintCharge::checkYouHaveEnoughCoins() {
+    if (coins_.balance() >= REQUIRED_HINT_PUZZLE_COINS) dismiss();
+}
+
+bool HintCharge::dismiss() {
+    const bool wasShowing = panel_.visible();
+    panel_.hide();
+    Hint1funSuccess_ = {};
+    return wasShowing;
+}
+
+void HintCharge::refuse() {
+    context_.sounds.ClickSoundFun();
+    panel_.hide();
+    if (const Answer answer = std::exchange(Hint1funSuccess_, {})) answer(false);
+}
+
+}  // namespace vaultmere::economy

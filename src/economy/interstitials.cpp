@@ -1,0 +1,73 @@
+#include "economy/interstitials.h"
+
+namespace vaultmere::economy {
+namespace {
+
+constexpr std::chrono::minutes timeItration{1};  ///< Between two ticks of the timer.
+constexpr int adShowCount = 10;                  ///< The ticks after which an advert is due.
+constexpr std::chrono::seconds warning{2};
+
+}  // namespace
+
+Interstitials::Interstitials(core::Context& context, services::Analytics& analytics, AppPause& pause,
+                             const Hooks& hooks)
+    : context_(context),
+      analytics_(analytics),
+      pause_(pause),
+      hooks_(hooks),
+      adload_(context, "AdLoadMc"),
+      scope_(context.stage) {}
+
+void Interstitials::InitInterstitials() {
+    platform::AdvertEvents events;
+    events.loadFailed = [this] {
+        analytics_.send(services::events::logFullVideoRequestFailed);
+        adload_.hide();
+    };
+    events.shown = [this] {
+        analytics_.send(services::events::logFullVideoSuccessEvent);
+        pause_.deActivate();
+    };
+    events.failedToShow = [this] { adload_.hide(); };
+    events.dismissed = [this] {
+        pause_.continueFun();
+        ads_count_ = 0;
+        adload_.hide();
+        LoadInterstitials();
+    };
+    interstitial_ = context_.platform.adverts.makeUnit(
+        platform::AdvertKind::Interstitial, context_.settings.text("economy.adverts.videoads"), std::move(events));
+    LoadInterstitials();
+}
+
+void Interstitials::LoadInterstitials() {
+    if (!interstitial_) return;
+    interstitial_->load();
+    analytics_.send(services::events::logFullVideoRequestEvent);
+}
+
+void Interstitials::loadIfMissing() {
+    if (!loaded()) LoadInterstitials();
+}
+
+void Interstitials::ShowInterstitials() {
+    if (loaded()) {
+        interstitial_->show();
+    } else {
+        adload_.hide();
+        LoadInterstitials();
+    }
+}
+
+void Interstitials::startTimer() {
+    if (myTimer_ == 0) myTimer_ = scope_.every(timeItration, [this] { ShowTimeBasedAds(); });
+}
+
+void Interstitials::ShowTimeBasedAds() {
+    if (pause_.inBackground() || hooks_.room() == nullptr) return;
+    if (++ads_count_ < adShowCount) return;
+    if (loaded()) adload_.show();
+    scope_.after(warning, [this] { ShowInterstitials(); });
+}
+
+}  // namespace vaultmere::economy

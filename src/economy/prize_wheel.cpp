@@ -1,0 +1,134 @@
+#include "economy/prize_wheel.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace vaultmere::economy {
+namespace {
+
+constexpr std::chrono::milliseconds spinLength{1500};
+constexpr std::chrono::milliseconds buttonHeld{100};
+constexpr std::chrono::seconds tick{1};
+constexpr int jackpot = *std::max_element(wheelPrizes.begin(), wheelPrizes.end());
+
+std::string twoDigits(long long number) {
+    return fmt::format("{:02}", number);
+}
+
+}  // namespace
+
+PrizeWheel::PrizeWheel(core::Context& context, Coins& coins, EarnPanel& earnPanel, const Hooks& hooks)
+    : context_(context),
+      coins_(coins),
+      hooks_(hooks),
+      allowance_(context.state, context.platform.clock),
+      spinmc_(context, "spinmc"),
+      scope_(context.stage) {
+    int sector = 0;
+    for (const int prize : wheelPrizes) spinmc_[fmt::format("h{}/prize", ++sector)].setNumber(prize);
+
+    scope_.onPress(earnPanel["spwheel"], [this] { spin_fun(); });
+    scope_.onPress(spinmc_["spinner"], [this] { spinclickfun(); });
+    scope_.onPress(spinmc_["sbtnClose"], [this, &earnPanel] {
+        context_.sounds.ClickSoundFun();
+        spinmc_.hide();
+        earnPanel.earnCoins();
+    });
+}
+
+void PrizeWheel::titleEntered() {
+    bag_ = {};
+    spinmc_.hide();
+    SpinWheelTimeHandler();
+}
+
+void PrizeWheel::spin_fun() {
+    context_.sounds.ClickSoundFun();
+    spinmc_.show();
+    if (spinning_) return;
+    spinmc_["sctxt"].setNumber(coins_.balance());
+    SpinWheelTimeHandler();
+}
+
+void PrizeWheel::spinclickfun() {
+    context_.sounds.ClickSoundFun();
+    if (spinning_ || allowance_.spins() == 0) return;
+    spinning_ = true;
+
+    stage::Clip& button = spinmc_["spinner"];
+    button.setInput(false);
+    button.goTo("pressed");
+    scope_.after(buttonHeld, [this, &button] {
+        button.goTo("up");
+        context_.sounds.Playsound("spinwheelrotate");
+    });
+
+    // Whole turns are dropped first, so that the wheel always runs forwards.
+    stage::Clip& wheel = spinmc_["spinner1"];
+    wheel.setRotation(std::remainder(wheel.pose().rotation, 360.F));
+    const int angle = bag_.draw(context_.random);
+    stage::Pose stop = wheel.pose();
+    stop.rotation = static_cast<float>(angle);
+    scope_.tween(wheel, stop, spinLength, [this, angle] { stopspinner(prizeAt(angle)); });
+}
+
+void PrizeWheel::stopspinner(int prize) {
+    context_.sounds.Playsound(prize == jackpot ? "spingift" : "rrpop");
+    stage::Clip& popup = spinmc_["s1"];
+    popup.at("ssb1").setNumber(prize);
+    scope_.onState(popup, popup.lastState(), [this, prize] { pay(prize); });
+    popup.play(1);
+}
+
+// The prize, the used spin and the start of the wait share one write.
+void PrizeWheel::pay(int prize) {
+    allowance_.use();
+    coins_.add(prize);
+    coins_.updateCoins();
+    refresh();
+    context_.sounds.Playsound("coinsmovement");
+    fly(scope_, spinmc_["gemanimationspin"], [this] { coincollected(); });
+}
+
+void PrizeWheel::coincollected() {
+    spinning_ = false;
+    spinmc_["spinner"].setInput(true);
+    spinmc_["s1"].jumpTo(1);
+    spinmc_["sctxt"].setNumber(coins_.balance());
+    if (allowance_.spins() == 0) spin_fun();
+}
+
+void PrizeWheel::SpinWheelTimeHandler() {
+    allowance_.update();
+    if (!allowance_.waiting()) {
+        scope_.cancel(std::exchange(SpinTimerdaily_, 0));
+    } else if (SpinTimerdaily_ == 0) {
+        SpinTimerdaily_ = scope_.every(tick, [this] { Spinhandler(); });
+    }
+    refresh();
+}
+
+void PrizeWheel::Spinhandler() {
+    SpinWheelTimeHandler();
+    if (!allowance_.waiting()) spin_fun();
+}
+
+void PrizeWheel::refresh() {
+    hooks_.showSpinReady(allowance_.spins() > 0);
+    // Nothing is drawn while nothing moves, and a hidden countdown must not spoil that.
+    if (!spinmc_.visible()) return;
+    const auto remaining = allowance_.remaining();
+    spinmc_["ssr/sptxt"].setNumber(allowance_.spins());
+    spinmc_["invitation"].setVisible(!remaining);
+    spinmc_["timebox"].setVisible(remaining.has_value());
+    spinmc_["nextspin"].setVisible(remaining.has_value());
+    if (!remaining) return;
+    const std::chrono::hh_mm_ss left(*remaining);
+    spinmc_["hrtxt"].setText(twoDigits(left.hours().count()));
+    spinmc_["mintxt"].setText(twoDigits(left.minutes().count()));
+    spinmc_["sectxt"].setText(twoDigits(left.seconds().count()));
+}
+
+}  // namespace vaultmere::economy

@@ -1,0 +1,37 @@
+// The prize wheel's panel.
+#pragma once
+
+#include "economy/earn_panel.h"
+#include "economy/wheel_rules.h"
+
+namespace vaultmere::economy {
+
+class PrizeWheel {
+public:
+    PrizeWheel(core::Context& context, Coins& coins, EarnPanel& earnPanel, const Hooks& hooks);
+
+    void titleEntered();
+    /// Shows the panel; for a press on any wheel button.
+    void spin_fun();
+
+private:
+    void spinclickfun();
+    void stopspinner(int prize);
+    void pay(int prize);
+    void coincollected();
+    void SpinWheelTimeHandler();  ///< Looks at the wait, and keeps the countdown ticking while it lasts.
+    void Spinhandler();           ///< One tick.
+    void refresh();
+
+    core::Context& context_;
+    Coins& coins_;
+    const Hooks& hooks_;
+    SpinAllowance allowance_;
+    AngleBag bag_;
+    Dialog spinmc_;
+    bool spinning_ = false;  ///< From the press until the coins have landed.
+    stage::TimerId SpinTimerdaily_ = 0;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::economy

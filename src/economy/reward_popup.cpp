@@ -1,0 +1,47 @@
+#include "economy/reward_popup.h"
+
+#include "economy/rewarded_video.h"
+
+namespace vaultmere::economy {
+namespace {
+
+constexpr std::chrono::milliseconds lingering{800};
+
+int rewardIn(Currency currency) {
+    return currency == Currency::Coins ? WATCH_VIDEO_COINS : NEW_WATCH_VIDEO_KEYS;
+}
+
+}  // namespace
+
+RewardPopup::RewardPopup(core::Context& context, Coins& coins)
+    : context_(context), coins_(coins), rewardpop_(context, "rewardpop"), scope_(context.stage) {}
+
+void RewardPopup::rewardPopVis(Currency currency) {
+    scope_.clear();
+    rewardpop_.clip().goTo(currency == Currency::Coins ? "coins" : "key");
+    rewardpop_["xtxt"].setNumber(rewardIn(currency));
+    showBalances();
+    scope_.onPress(rewardpop_["clm1"], [this, currency] { RewardAdFun(currency); });
+    rewardpop_.show();
+}
+
+void RewardPopup::RewardAdFun(Currency currency) {
+    context_.sounds.ClickSoundFun();
+    scope_.off(rewardpop_["clm1"], stage::Touch::Press);
+    coins_.add(rewardIn(currency), currency);
+    coins_.updateCoins();
+    context_.sounds.Playsound("coincollect");
+    fly(scope_, rewardpop_[currency == Currency::Coins ? "coin1" : "key1"], [this] { RCoinAnim(); });
+}
+
+void RewardPopup::RCoinAnim() {
+    showBalances();
+    scope_.after(lingering, [this] { rewardpop_.hide(); });
+}
+
+void RewardPopup::showBalances() {
+    rewardpop_["txtCoins"].setNumber(coins_.balance());
+    rewardpop_["TtxtKey"].setNumber(coins_.balance(Currency::Keys));
+}
+
+}  // namespace vaultmere::economy

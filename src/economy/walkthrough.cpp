@@ -1,0 +1,115 @@
+#include "economy/walkthrough.h"
+
+#include <array>
+
+namespace vaultmere::economy {
+namespace {
+
+struct Rung {
+    int levelsCompleted;
+    int price;
+};
+
+constexpr std::array<Rung, 5> priceLadder{{{75, 50}, {50, 40}, {30, 35}, {15, 30}, {0, 25}}};
+
+/// Older saves have a key for each bought walkthrough instead of the list.
+Json fromOlderKeys(const core::SavedState& state) {
+    Json list = Json::array({0});
+    for (int level = 1; level <= core::lastLevel; ++level) {
+        if (state.restorable("isWalkthroughEnabled_level_id_" + std::to_string(level)) != nullptr) {
+            list[static_cast<std::size_t>(level)] = level;
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+int walkthroughPriceAfter(int levelsCompleted) {
+    for (const Rung& rung : priceLadder) {
+        if (levelsCompleted >= rung.levelsCompleted) return rung.price;
+    }
+    return priceLadder.back().price;
+}
+
+Walkthrough::Walkthrough(core::Context& context, Coins& coins, EarnPanel& earnPanel)
+    : context_(context),
+      coins_(coins),
+      arrWalkthroughEnabled_(context.state, "arrWalkthroughEnabled", fromOlderKeys(context.state)),
+      dontshow_videovar_(context.state, "dontshow_videovar"),
+      mcWalkthrough_(context, "mcWalkthrough"),
+      scope_(context.stage) {
+    arrWalkthroughEnabled_.store();
+    coins.showIn(mcWalkthrough_["txtCoins"]);
+
+    const auto onButton = [this](std::string_view name, std::function<void()> action) {
+        scope_.onPress(mcWalkthrough_[name], [this, action = std::move(action)] {
+            context_.sounds.ClickSoundFun();
+            action();
+        });
+    };
+    onButton("btnConfirm", [this] { deductCoinsWalkthrough(); });
+    onButton("btnConfirm1", [&earnPanel] { earnPanel.earnCoins(Selection::Walkthrough); });
+    onButton("btnConfirm2", [this] { gotoWalkthroughPage(); });
+    onButton("btnClose", [this] { dismiss(); });
+    onButton("chk_box", [this] {
+        dontshow_videovar_.set(!*dontshow_videovar_);
+        mcWalkthrough_["chk_box"].goTo(*dontshow_videovar_ ? 2 : 1);
+        context_.state.MainStorage();
+    });
+}
+
+int Walkthrough::price() const {
+    const core::Player& player = context_.player;
+    return player.ssst == 1 && player.beginner() ? 0 : walkthroughPriceAfter(*player.levels_completed_totally);
+}
+
+void Walkthrough::deductWalkthroughCoins1() {
+    if (price() == 0) {
+        gotoWalkthroughPage();
+    } else if (bought()) {
+        show(Page::Bought);
+    } else {
+        show(coins_.balance() >= price() ? Page::Offer : Page::TooFewCoins);
+    }
+}
+
+void Walkthrough::show(Page page) {
+    mcWalkthrough_.clip().goTo(static_cast<int>(page));
+    mcWalkthrough_["num"].setNumber(price());
+    mcWalkthrough_["chk_box"].goTo(*dontshow_videovar_ ? 2 : 1);
+    mcWalkthrough_.show();
+    coins_.updateCoins();
+}
+
+bool Walkthrough::bought() const {
+    const int level = context_.player.ssst;
+    const auto index = static_cast<std::size_t>(level);
+    return index < arrWalkthroughEnabled_->size() && (*arrWalkthroughEnabled_)[index] == level;
+}
+
+void Walkthrough::deductCoinsWalkthrough() {
+    if (coins_.spend(price())) {
+        gotoWalkthroughPage();
+    } else {
+        show(Page::TooFewCoins);
+    }
+}
+
+void Walkthrough::gotoWalkthroughPage() {
+    const int level = context_.player.ssst;
+    arrWalkthroughEnabled_.edit([level](Json& list) { list[static_cast<std::size_t>(level)] = level; });
+    coins_.updateCoins();
+    dismiss();
+    context_.platform.links.open(link());
+}
+
+std::string Walkthrough::link() const {
+    const int level = context_.player.ssst;
+    const std::vector<std::string> videos = context_.settings.texts("economy.walkthroughVideos");
+    const auto index = static_cast<std::size_t>(level - 1);
+    if (index < videos.size() && !videos[index].empty()) return videos[index];
+    return context_.settings.address("economy.walkthroughPages", std::to_string(level));
+}
+
+}  // namespace vaultmere::economy

@@ -1,0 +1,39 @@
+// Sells the current level's walkthrough, which opens outside the game.
+#pragma once
+
+#include <string>
+
+#include "economy/earn_panel.h"
+
+namespace vaultmere::economy {
+
+/// The price rises with the player's experience.
+int walkthroughPriceAfter(int levelsCompleted);
+
+class Walkthrough {
+public:
+    Walkthrough(core::Context& context, Coins& coins, EarnPanel& earnPanel);
+
+    int price() const;
+    /// The play bar's walkthrough button.
+    void deductWalkthroughCoins1();
+    void dismiss() { mcWalkthrough_.hide(); }
+
+private:
+    enum class Page { Offer = 1, TooFewCoins, Bought };
+
+    void show(Page page);
+    bool bought() const;
+    void deductCoinsWalkthrough();
+    void gotoWalkthroughPage();
+    std::string link() const;
+
+    core::Context& context_;
+    Coins& coins_;
+    core::Saved<Json> arrWalkthroughEnabled_;  ///< Entry n holds n once level n's is bought.
+    core::Saved<bool> dontshow_videovar_;      ///< The panel's check box.
+    Dialog mcWalkthrough_;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::economy
