@@ -3,6 +3,8 @@
 #include "desktop/device_id.h"
 #include "desktop/file_storage.h"
 #include "desktop/standins/configured_updates.h"
+#include "desktop/standins/consent_form.h"
+#include "desktop/standins/house_adverts.h"
 #include "desktop/standins/logged_rating.h"
 #include "desktop/standins/mail_sharing.h"
 
@@ -22,6 +24,8 @@ struct Services::Parts {
     MailSharing sharing{around};
     LoggedRating rating{around};
     ConfiguredUpdates updates{around};
+    HouseAdverts adverts{around, lifeCycle};
+    ConsentForm consent{around};
 
     platform::Platform platform{
         .deviceId = deviceId(storage),
@@ -37,6 +41,8 @@ struct Services::Parts {
         .sharing = sharing,
         .rating = rating,
         .updates = updates,
+        .adverts = adverts,
+        .consent = consent,
     };
 
     Parts(Host from, stage::Stage& display, const core::Settings& configuration)

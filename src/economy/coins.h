@@ -15,7 +15,8 @@ public:
     Coins(core::Context& context, const Hooks& hooks);
 
     int balance(Currency currency = Currency::Coins) const;
-    /// Neither shows nor saves: the caller records what was paid for, then calls updateCoins, so that both share a write.
+    /// Neither shows nor saves: the caller records what was paid for, then calls updateCoins, so that both share a
+    /// write.
     void add(int amount, Currency currency = Currency::Coins);
     /// As add. Takes nothing, and gives false, when the balance is short.
     [[nodiscard]] bool spend(int price);

@@ -28,10 +28,10 @@ struct DailyReward::Row {
     const char* analyticsItem;
 };
 
-const DailyReward::Row DailyReward::coinRow{
-    Currency::Coins, NEW_WATCH_VIDEO_COINS, "c", "FreeCoin", "coinloader", "coin1", "DAILYREWARD_FREECOIN"};
-const DailyReward::Row DailyReward::keyRow{
-    Currency::Keys, NEW_WATCH_VIDEO_KEYS, "k", "FreeKey", "keyloader", "key1", "DAILYREWARD_FREEKEY"};
+const DailyReward::Row DailyReward::coinRow{Currency::Coins, NEW_WATCH_VIDEO_COINS, "c", "FreeCoin", "coinloader",
+                                            "coin1",         "DAILYREWARD_FREECOIN"};
+const DailyReward::Row DailyReward::keyRow{Currency::Keys, NEW_WATCH_VIDEO_KEYS, "k", "FreeKey", "keyloader",
+                                           "key1",         "DAILYREWARD_FREEKEY"};
 
 DailyReward::DailyReward(core::Context& context, services::Analytics& analytics, services::PromotionBlocks& promotions,
                          Coins& coins)

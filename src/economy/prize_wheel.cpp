@@ -1,6 +1,7 @@
 #include "economy/prize_wheel.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>

@@ -42,7 +42,8 @@ void RewardedVideo::loadFailed() {
 }
 
 void RewardedVideo::opened() {
-    analytics_.send(services::events::logRewardVideoOpenedEvent, listener_.dismissHintPanel() ? "NoCoinPop" : "Shop_MC");
+    analytics_.send(services::events::logRewardVideoOpenedEvent,
+                    listener_.dismissHintPanel() ? "NoCoinPop" : "Shop_MC");
     hideSpinners();
     pause_.deActivate();
 }

@@ -13,9 +13,17 @@ constexpr const char* bundleName = "bundle";
 constexpr stage::Duration waitingStep = 10ms;
 constexpr int dragSteps = 4;
 
+Json withoutAdverts() {
+    Json settings;
+    settings["standins"]["consent"]["status"] = "notRequired";
+    settings["standins"]["adverts"]["supported"] = false;
+    return settings;
+}
+
 }  // namespace
 
-Game::Game(Json overrides) : settings(std::move(overrides)) {
+Game::Game(Json overrides) : settings(withoutAdverts()) {
+    settings.merge_patch(overrides);
     fs::create_directory(folder());
     fs::create_directory(root_.path() / bundleName);
     for (const auto& file : fs::directory_iterator(desktop::bundleFolder())) bundle(file.path().filename(), file);

@@ -30,6 +30,7 @@ public:
     static constexpr std::chrono::milliseconds firstDay = 1736942400s;
 
     /// The settings are laid over the defaults, as in {{"backend", backend.address()}}. It is not launched yet.
+    /// Unless they say otherwise, no consent form and no advert gets in the way.
     explicit Game(Json overrides = Json::object());
     ~Game();
 
