@@ -1,21 +1,12 @@
 #include "commonui/complete_panel.h"
 
+#include "commonui/fit.h"
+
 namespace vaultmere::commonui {
 namespace {
 
 constexpr int offline = 1;
 constexpr int online = 2;
-
-void fitInto(stage::Clip& frame, const stage::ClipPtr& picture) {
-    frame.removeChildren();
-    frame.add(picture).setPose({});
-    picture->show();
-    const Rect room = frame.bounds();
-    const Rect natural = picture->bounds();
-    if (natural.empty()) return;
-    picture->setPose({.scaleX = room.width / natural.width, .scaleY = room.height / natural.height});
-    picture->moveToStage(picture->toStage({}) + room.centre() - picture->bounds().centre());
-}
 
 }  // namespace
 

@@ -33,7 +33,8 @@ class Sharing {
 public:
     virtual ~Sharing() = default;
     virtual bool supported() const = 0;
-    virtual void share(const std::string& text, const std::string& link) = 0;
+    /// `completed`, which may be empty, is called later if the player goes through with it.
+    virtual void share(const std::string& text, const std::string& link, std::function<void()> completed) = 0;
 };
 
 /// The store's in-app review prompt.

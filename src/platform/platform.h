@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/adverts.h"
+#include "platform/analytics.h"
 #include "platform/audio.h"
+#include "platform/game_services.h"
+#include "platform/referrals.h"
 #include "platform/device.h"
 #include "platform/storage.h"
 #include "platform/web.h"
@@ -29,6 +32,10 @@ struct Platform {
     Updates& updates;
     Adverts& adverts;
     Consent& consent;
+    Analytics& analytics;
+    RealtimeDatabase& database;
+    InstallReferrer& installReferrer;
+    GameServices& gameServices;
 };
 
 }  // namespace vaultmere::platform

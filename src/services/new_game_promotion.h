@@ -39,6 +39,7 @@ private:
     PromotionList list_;
     PromotionFile file_;
     core::Panel NG_;
+    core::Panel glitter_;  ///< The sparkle that the popup leaves behind.
 
     core::Saved<std::string> ChangeIdNewCheck_;  ///< The change id of the promotion last shown.
     core::Saved<int> promoshowed_;

@@ -14,7 +14,7 @@ void Store::shareGameFun() {
     platform::Sharing& sharing = context_.platform.sharing;
     if (!sharing.supported()) return;
     const Json& words = context_.library.shellPackage().tables().at("sharing");
-    sharing.share(words.at("game").get<std::string>(), context_.settings.text("store.gamePage"));
+    sharing.share(words.at("game").get<std::string>(), context_.settings.text("store.gamePage"), {});
 }
 
 void Store::checkForUpdate() {

@@ -1,0 +1,16 @@
+#include "commonui/fit.h"
+
+namespace vaultmere::commonui {
+
+void fitInto(stage::Clip& frame, const stage::ClipPtr& picture) {
+    frame.removeChildren();
+    frame.add(picture).setPose({});
+    picture->show();
+    const Rect room = frame.bounds();
+    const Rect natural = picture->bounds();
+    if (natural.empty()) return;
+    picture->setPose({.scaleX = room.width / natural.width, .scaleY = room.height / natural.height});
+    picture->moveToStage(picture->toStage({}) + room.centre() - picture->bounds().centre());
+}
+
+}  // namespace vaultmere::commonui

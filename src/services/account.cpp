@@ -1,0 +1,125 @@
+#include "services/account.h"
+
+
+namespace vaultmere::services {
+namespace {
+
+constexpr int levelsBetweenReminders = 4;
+constexpr stage::Duration signInAgainAfter{250};
+
+}  // namespace
+
+Account::Account(core::Context& context, const Hooks& hooks, NotificationStrip& strip, std::function<void()> onConnected)
+    : context_(context),
+      hooks_(hooks),
+      services_(context.platform.gameServices),
+      strip_(strip),
+      onConnected_(std::move(onConnected)),
+      Lead_ID_(context.settings.text("services.leaderboard")),
+      loginpopup_(context, "loginpopup"),
+      scope_(context.stage) {
+    scope_.onTap(loginpopup_["loginBtn"], [this] { login(); });
+    scope_.onTap(loginpopup_["clbtn"], [this] {
+        context_.sounds.ClickSoundFun();
+        loginpopup_.hide();
+    });
+}
+
+bool Account::available() {
+    using Availability = platform::GameServices::Availability;
+    if (!supported()) return false;
+    const Availability availability = services_.availability();
+    if (availability == Availability::UserRecoverable) services_.showErrorDialog();
+    if (availability == Availability::Unavailable) context_.platform.log.write("the game services are unavailable");
+    return availability == Availability::Available;
+}
+
+void Account::CheckPlayGamesServices() {
+    if (!available()) return;
+    services_.initialise({.initialised = scope_.guard([this] { initialisedHandler(); }),
+                          .signedIn = scope_.guard([this] { signInSuccessHandler(); }),
+                          .signInFailed = scope_.guard([this](const std::string& message) { signInFailedHandler(message); }),
+                          .signedOut = scope_.guard([this] { gameServices_signOutSuccessHandler(); })});
+}
+
+void Account::initialisedHandler() {
+    if (*context_.player.SessionNumber > 1 && signedIn()) connected();
+}
+
+void Account::login() {
+    if (available()) services_.signIn();
+}
+
+void Account::signInSuccessHandler() {
+    connected();
+    if (context_.screens.startedUp()) loginpopup_.hide();
+    services_.loadPlayer(scope_.guard([this](const Result<std::string>& name) {
+        context_.platform.log.write(name ? "signed in as " + *name : "no player profile: " + name.reason());
+    }));
+}
+
+void Account::signInFailedHandler(const std::string& message) {
+    isSignInFailed_ = true;
+    context_.platform.log.write("the sign-in failed: " + message);
+}
+
+void Account::connected() {
+    strip_.ShowNotiPop(NotificationStrip::Notice::SignedIn);
+    isSignInFailed_ = false;
+    isConnectedToGames_ = true;
+    if (!std::exchange(logcheck_, true) && signedIn()) submitScore();
+    hooks_.showAccount(true);
+    onConnected_();
+}
+
+void Account::SwitchBetweenAccounts() {
+    context_.sounds.ClickSoundFun();
+    if (signedIn()) {
+        signout();
+    } else {
+        showSignInPopup();
+    }
+}
+
+// A disconnect does not always take at once, so it is tried three times before the plain sign-out.
+void Account::signout() {
+    switching_ = true;
+    services_.disconnect();
+    if (signedIn()) services_.disconnect();
+    if (signedIn() && !services_.disconnect()) services_.signOut();
+}
+
+void Account::gameServices_signOutSuccessHandler() {
+    if (!std::exchange(switching_, false)) return;
+    strip_.ShowNotiPop(NotificationStrip::Notice::SignedOut);
+    isSignInFailed_ = true;
+    scope_.after(signInAgainAfter, [this] { login(); });
+    hooks_.showAccount(false);
+}
+
+void Account::levelCompleted(int level) {
+    if (!supported()) return;
+    if (signedIn()) {
+        submitScore();
+    } else if (level % levelsBetweenReminders == 0) {
+        showSignInPopup();
+    }
+}
+
+void Account::submitScore() {
+    const int score = *context_.player.levels_completed_totally;
+    context_.state.put("levels_completed_totally", std::to_string(score));
+    services_.submitScore(Lead_ID_, score);
+    if (std::exchange(leaderclick_, false)) services_.showLeaderboard(Lead_ID_);
+}
+
+void Account::showLeaderBoard() {
+    if (signedIn()) {
+        services_.showLeaderboard(Lead_ID_);
+    } else {
+        leaderclick_ = true;
+        showSignInPopup();
+    }
+}
+
+}  // namespace vaultmere::services

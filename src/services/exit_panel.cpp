@@ -1,0 +1,49 @@
+#include "services/exit_panel.h"
+
+
+namespace vaultmere::services {
+
+ExitPanel::ExitPanel(core::Context& context, const Hooks& hooks, PromotionBlocks& promotions, NewGamePromotion& newGame)
+    : context_(context), hooks_(hooks), promotions_(promotions), newGame_(newGame), exit_panel_(context, "exit_panel"), scope_(context.stage) {
+    scope_.onTap(exit_panel_["exit_btn"], [this] { quitFun22(); });
+    scope_.onTap(exit_panel_["enter_inside"], [this] { Enter_in(); });
+}
+
+void ExitPanel::takeBackKey() {
+    context_.platform.lifeCycle.back = scope_.guard([this] { buttonPressed(); });
+}
+
+void ExitPanel::buttonPressed() {
+    hooks_.hideStoreConfirm();
+    exit_panel_["skp"].setVisible(!hooks_.levelLoaded());
+    exit_panel_["skip1"].setVisible(hooks_.levelLoaded());
+    if (exit_panel_.visible()) {
+        exit_panel_.hide();
+        return;
+    }
+    exit_panel_.show();
+    if (hooks_.atEndView()) {
+        promotions_.fillOffline(exit_panel_.clip());  // The one card stays with the level-end panel.
+    } else {
+        promotions_.fillExitPanel(exit_panel_.clip());
+    }
+}
+
+void ExitPanel::quitFun22() {
+    context_.sounds.ClickSoundFun();
+    if (hooks_.levelLoaded()) {
+        hooks_.MainMenu();
+        newGame_.newGamePromotion();
+        context_.screens.goTo(core::Screen::Title);
+    } else {
+        context_.platform.lifeCycle.deactivate();  // Saves, as going to the background does.
+        context_.platform.lifeCycle.exit();
+    }
+}
+
+void ExitPanel::Enter_in() {
+    context_.sounds.ClickSoundFun();
+    exit_panel_.hide();
+}
+
+}  // namespace vaultmere::services

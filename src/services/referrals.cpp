@@ -1,0 +1,134 @@
+#include "services/referrals.h"
+
+#include "services/invite_code.h"
+
+namespace vaultmere::services {
+namespace {
+
+constexpr int refferalBonus = 10;  // Coins for each new player.
+constexpr stage::Duration closeAfterClaim{1500};
+
+std::string counterOf(const std::string& id) {
+    return "referrals/" + id + "/Coin";
+}
+
+}  // namespace
+
+Referrals::Referrals(core::Context& context, const Hooks& hooks, Analytics& analytics)
+    : context_(context),
+      hooks_(hooks),
+      analytics_(analytics),
+      database_(context.platform.database),
+      constanString_(context.settings.text("services.referrals.marker")),
+      key_(context.settings.number("services.referrals.key")),
+      callOnlyOnce_(context.state, "callOnlyOnce"),
+      isShareRefferal_(context.state, "isShareRefferal"),
+      Invitepopup_(context, "Invitepopup"),
+      refferalRewrdPopUp_(context, "refferalRewrdPopUp"),
+      scope_(context.stage) {
+    if (isPathSegment(context.platform.deviceId)) encrptString_ = constanString_ + context.platform.deviceId;
+
+    scope_.onTap(Invitepopup_["invitebtn"], [this] { ShareFunForRefferal(); });
+    scope_.onTap(Invitepopup_["closebtn"], [this] {
+        Invitepopup_.hide();
+        context_.sounds.ClickSoundFun();
+    });
+    scope_.onTap(refferalRewrdPopUp_["closeBtn"], [this] {
+        context_.sounds.ClickSoundFun();
+        refferalRewrdPopUp_.hide();
+    });
+    stage::Clip& coins = refferalRewrdPopUp_["coin1"];
+    scope_.onState(coins, coins.lastState(), [this, &coins] {
+        coins.goTo(1);
+        refferalRewardcompeted();
+    });
+}
+
+void Referrals::start() {
+    if (!database_.supported() || encrptString_.empty()) return;
+    if (!*callOnlyOnce_) gettingRefferalurl();
+    if (*isShareRefferal_) checkSharedReward();
+}
+
+void Referrals::invitepopuptrue() {
+    Invitepopup_["coinbox"].setNumber(refferalBonus);
+    Invitepopup_.show();
+    context_.sounds.ClickSoundFun();
+}
+
+void Referrals::ShareFunForRefferal() {
+    if (encrptString_.empty()) return;
+    analytics_.send(events::loginvitefrends);
+    isShareRefferal_.set(true);
+    context_.state.MainStorage();
+    if (!context_.platform.sharing.supported()) return;
+    const std::string link = context_.settings.text("store.gamePage") + "&referrer=" + escapeForLink(xorString(encrptString_, key_));
+    context_.platform.sharing.share("Reffer and Get Reward", link, scope_.guard([this] { analytics_.send(events::logsharecomplete); }));
+}
+
+void Referrals::gettingRefferalurl() {
+    context_.platform.installReferrer.query(scope_.guard([this](const Result<std::string>& referrer) {
+        if (!referrer) return;
+        vaidateUrl(*referrer);
+        callOnlyOnce_.set(true);
+        context_.state.MainStorage();
+    }));
+}
+
+void Referrals::vaidateUrl(const std::string& referrer) {
+    const std::string RefferalId = xorString(referrer, key_);
+    if (RefferalId.find(constanString_) == std::string::npos || !isPathSegment(RefferalId)) return;
+    database_.transact(counterOf(RefferalId), [](int coins) { return coins + refferalBonus; },
+                       scope_.guard([this](const Result<int>& before) {
+                           if (before) disconnectSetValue();
+                       }));
+}
+
+void Referrals::checkSharedReward() {
+    database_.read(counterOf(encrptString_), scope_.guard([this](const Result<int>& counter) {
+        if (counter && *counter > 0) callrefferalRewrdPopUp(*counter);
+    }));
+}
+
+void Referrals::callrefferalRewrdPopUp(int counter) {
+    Tempvalue_ = counter;
+    const int friends = counter / refferalBonus;
+    refferalRewrdPopUp_["txtCoins"].setNumber(*context_.player.totalCoins);
+    refferalRewrdPopUp_["cointxt"].setText(fmt::format("{}X{}={}", friends, refferalBonus, friends * refferalBonus));
+    refferalRewrdPopUp_.show();
+    scope_.onPress(refferalRewrdPopUp_["claimBtn"], [this] { refferalRewardClaimFun(); });
+}
+
+void Referrals::refferalRewardClaimFun() {
+    context_.sounds.ClickSoundFun();
+    scope_.off(refferalRewrdPopUp_["claimBtn"], stage::Touch::Press);
+    context_.sounds.coinSound();
+    refferalRewrdPopUp_["coin1"].play(2);
+}
+
+// Only what has left the counter is paid, or a failed reduction would pay again at every launch.
+void Referrals::refferalRewardcompeted() {
+    database_.transact(counterOf(encrptString_), [offered = Tempvalue_](int coins) { return coins - offered; },
+                       scope_.guard([this](const Result<int>& before) {
+                           if (before && *before > 0) addcoins(std::min(*before, Tempvalue_));
+                           if (before) disconnectSetValue();
+                           scope_.after(closeAfterClaim, [this] {
+                               refferalRewrdPopUp_.hide();
+                               hooks_.updateCoins();
+                           });
+                       }));
+}
+
+void Referrals::addcoins(int coins) {
+    analytics_.send(events::logreferalrewardclaim);
+    core::Saved<int>& totalCoins = context_.player.totalCoins;
+    totalCoins.set(*totalCoins + coins);
+    context_.state.MainStorage();
+    refferalRewrdPopUp_["txtCoins"].setNumber(*totalCoins);
+}
+
+void Referrals::disconnectSetValue() {
+    database_.setPresence("status/" + encrptString_, "connected", "disconnected");
+}
+
+}  // namespace vaultmere::services
