@@ -2,9 +2,13 @@
 
 #include "desktop/device_id.h"
 #include "desktop/file_storage.h"
+#include "desktop/standins/configured_referrer.h"
 #include "desktop/standins/configured_updates.h"
 #include "desktop/standins/consent_form.h"
 #include "desktop/standins/house_adverts.h"
+#include "desktop/standins/file_analytics.h"
+#include "desktop/standins/folder_database.h"
+#include "desktop/standins/folder_game_services.h"
 #include "desktop/standins/logged_rating.h"
 #include "desktop/standins/mail_sharing.h"
 
@@ -26,6 +30,10 @@ struct Services::Parts {
     ConfiguredUpdates updates{around};
     HouseAdverts adverts{around, lifeCycle};
     ConsentForm consent{around};
+    FileAnalytics analytics{around};
+    FolderDatabase database{around};
+    ConfiguredReferrer installReferrer{around};
+    FolderGameServices gameServices{around};
 
     platform::Platform platform{
         .deviceId = deviceId(storage),
@@ -43,6 +51,10 @@ struct Services::Parts {
         .updates = updates,
         .adverts = adverts,
         .consent = consent,
+        .analytics = analytics,
+        .database = database,
+        .installReferrer = installReferrer,
+        .gameServices = gameServices,
     };
 
     Parts(Host from, stage::Stage& display, const core::Settings& configuration)

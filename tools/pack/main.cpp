@@ -5,6 +5,7 @@
 #include "pack/bake.h"
 #include "pack/catalogs.h"
 #include "pack/pictures.h"
+#include "pack/signing.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     std::string cache = VAULTMERE_BAKE_CACHE;
     bool draft = false;
     std::string package;
+    std::string privateKey;
     Look look;
 
     CLI::App app("Bakes a folder of SVG and YAML into a package.");
@@ -43,6 +45,17 @@ int main(int argc, char** argv) {
     auto* textsCommand = app.add_subcommand("texts", "Bring the folder's .po files up to date");
     textsCommand->add_option("folder", folder)->required()->check(CLI::ExistingDirectory);
     textsCommand->callback([&] { updateCatalogs(Sources(folder, kit).texts, fs::path(folder) / "po"); });
+
+    auto* keysCommand = app.add_subcommand("keys", "Make a key pair for signing promotions");
+    keysCommand->add_option("private", privateKey)->required();
+    keysCommand->add_option("public", output)->required();
+    keysCommand->callback([&] { makeKeys(privateKey, output); });
+
+    auto* signCommand = app.add_subcommand("sign", "Sign a promotion package");
+    signCommand->add_option("package", package)->required()->check(CLI::ExistingFile);
+    signCommand->add_option("private", privateKey)->required()->check(CLI::ExistingFile);
+    signCommand->add_option("output", output)->required();
+    signCommand->callback([&] { writeFile(output, sign(readFile(package), privateKey)); });
 
     const auto addPictureCommand = [&](const char* name, const char* description) {
         auto* command = app.add_subcommand(name, description);
