@@ -19,8 +19,10 @@ std::string levelFileName(int level) {
     return core::levelName(level) + std::string(package::extension);
 }
 
-LevelFiles::LevelFiles(core::Context& context)
-    : context_(context), download_completedArr_(context.state, "download_completedArr") {
+LevelFiles::LevelFiles(core::Context& context, std::function<void()> onChange)
+    : context_(context),
+      onChange_(std::move(onChange)),
+      download_completedArr_(context.state, "download_completedArr") {
     for (int level = 1; level <= core::lastLevel; ++level) {
         installed_.emplace_back(context.state, "L" + std::to_string(level), firstVersion);
     }
@@ -48,14 +50,14 @@ bool LevelFiles::store(int level, const std::string& bytes) {
         return false;
     }
     if (outdated(level)) installedVersion(level).set(LevelVersionCheck_.at(level));
-    onChange();
+    onChange_();
     return true;
 }
 
 void LevelFiles::DeleteFile(int level) {
     if (builtIn(level) || !stored(level)) return;
     context_.platform.storage.remove(levelFileName(level));
-    onChange();
+    onChange_();
 }
 
 void LevelFiles::Deletelevel(int level) {

@@ -23,7 +23,8 @@ class LevelFiles {
 public:
     using Versions = std::map<int, int>;  ///< By level.
 
-    explicit LevelFiles(core::Context& context);
+    /// `onChange` is called when a file has come or gone.
+    LevelFiles(core::Context& context, std::function<void()> onChange);
 
     bool stored(int level) const;
     /// Reads and checks a built-in or stored level.
@@ -43,13 +44,12 @@ public:
     /// Takes the server's current versions, and deletes the files that are older.
     void LevelUpdatecheck(Versions current);
 
-    std::function<void()> onChange = [] {};  ///< A file has come or gone.
-
 private:
     core::Saved<int>& installedVersion(int level) { return installed_.at(static_cast<std::size_t>(level - 1)); }
     bool outdated(int level);
 
     core::Context& context_;
+    std::function<void()> onChange_;
     std::deque<core::Saved<int>> installed_;  ///< L1 to L100.
     core::SavedList<int> download_completedArr_;
     Versions LevelVersionCheck_;  ///< Empty until the server has answered.

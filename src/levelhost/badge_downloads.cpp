@@ -1,0 +1,78 @@
+#include "levelhost/badge_downloads.h"
+
+namespace vaultmere::levelhost {
+
+BadgeDownloads::BadgeDownloads(core::Context& context, services::Services& services, LevelFiles& files,
+                               LevelDeletion& deletion, std::function<void()> onQueued)
+    : context_(context),
+      services_(services),
+      files_(files),
+      deletion_(deletion),
+      onQueued_(std::move(onQueued)),
+      level_load_popup_(context, "level_load_popup", "level_download_conform"),
+      nointernet_popup_(context, "nointernet_popup"),
+      scope_(context.stage) {
+    scope_.onTap(nointernet_popup_["close_btn"], [this] {
+        nointernet_popup_.hide();
+        context_.sounds.ClickSoundFun();
+    });
+}
+
+BadgeState BadgeDownloads::badgeOf(int level) const {
+    if (builtIn(level)) return BadgeState::BuiltIn;
+    if (files_.stored(level)) return BadgeState::Stored;
+    const bool queued = std::count(download_progressArr_.begin(), download_progressArr_.end(), level) > 0;
+    return queued ? BadgeState::Waiting : BadgeState::Absent;
+}
+
+void BadgeDownloads::Downloadlevelclicked1(int level) {
+    const BadgeState badge = badgeOf(level);
+    if (badge == BadgeState::Stored) return deletion_.offerLevel(level);
+    if (badge != BadgeState::Absent) return;
+    if (services_.network.isNetworkFailed()) return nointernet_popup_.show();
+    level_load_popup_["txt1"].setValues({std::to_string(level)});
+    level_load_popup_.ask([this, level] { enqueue(level); });
+}
+
+void BadgeDownloads::networkLost() {
+    if (waitingOnLevelSelect()) nointernet_popup_.show();
+}
+
+void BadgeDownloads::networkRestored() {
+    if (waitingOnLevelSelect() && !download_) fetchHead();
+}
+
+bool BadgeDownloads::waitingOnLevelSelect() const {
+    return !download_progressArr_.empty() && context_.screens.showing(core::Screen::LevelSelect);
+}
+
+void BadgeDownloads::hidePopups() {
+    level_load_popup_.hide();
+    nointernet_popup_.hide();
+}
+
+void BadgeDownloads::enqueue(int level) {
+    if (badgeOf(level) != BadgeState::Absent) return;
+    download_progressArr_.push_back(level);
+    context_.state.MainStorage();
+    onQueued_();
+    if (download_progressArr_.size() == 1) fetchHead();
+}
+
+void BadgeDownloads::fetchHead() {
+    const int level = download_progressArr_.front();
+    download_.emplace(context_, files_, level, [this, level](LevelDownload::Outcome outcome) {
+        download_.reset();
+        if (outcome != LevelDownload::Outcome::Failed) arrived(level);
+    });
+}
+
+void BadgeDownloads::arrived(int level) {
+    files_.markRequested(level);
+    services_.analytics.send(services::events::logLeveldownload, level);
+    download_progressArr_.pop_front();
+    context_.state.MainStorage();
+    if (!download_progressArr_.empty()) fetchHead();
+}
+
+}  // namespace vaultmere::levelhost

@@ -1,0 +1,57 @@
+#include "levelhost/completion.h"
+
+namespace vaultmere::levelhost {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int fullProgress = 100;
+/// The room stops all sound right after it has reported the completion.
+constexpr auto musicDelay = 300ms;
+
+}  // namespace
+
+Completion::Completion(core::Context& context, services::Services& services, economy::Economy& economy,
+                       LevelDeletion& deletion, LevelEndPanel& panel)
+    : context_(context),
+      services_(services),
+      economy_(economy),
+      deletion_(deletion),
+      panel_(panel),
+      rewardBox_(context, services, economy),
+      scope_(context.stage) {}
+
+void Completion::shared_object(room::LevelEntry& room) {
+    const int level = context_.player.ssst;
+    services_.tracking.DatabaseRequest1(level, "completed");
+    services_.tracking.DatabaseRequest(level, fullProgress);
+    room.Pause_promo_init();
+    deletion_.DeleteFileCheck(level);
+    panel_.More_object(room);
+    economy_.rateMe.ratemepopfun();
+    services_.social.socialPop();
+
+    const int reward = NumofRewardsGiven(settleSpentCoins(level));
+    context_.player.markCompleted(level);
+    services_.account.levelCompleted(level);
+    context_.state.MainStorage();
+    services_.analytics.send(services::events::logLevelEndEvent, level);
+    services_.cloud.CheckNetBeforeSave();
+
+    if (level < core::lastLevel && !context_.player.hasClaimedReward(level)) rewardBox_.newrewardfun(reward);
+    scope_.after(musicDelay, [this] { context_.sounds.bgSoundFunCong(); });
+}
+
+void Completion::levelLeft() {
+    scope_.clear();
+    rewardBox_.dismiss();
+}
+
+int Completion::settleSpentCoins(int level) {
+    const int spent = economy_.coins.spent(level);
+    services_.analytics.send(services::events::logSpendCoinsEvent, spent, level);
+    economy_.coins.resetSpent(level);
+    return spent;
+}
+
+}  // namespace vaultmere::levelhost

@@ -1,0 +1,69 @@
+#include "levelhost/download_popup.h"
+
+namespace vaultmere::levelhost {
+
+DownloadPopup::DownloadPopup(core::Context& context, services::Services& services, LevelFiles& files,
+                             LevelDeletion& deletion)
+    : context_(context),
+      services_(services),
+      files_(files),
+      deletion_(deletion),
+      downloads_(context, files, [this] { refresh(); }),
+      download_popup_(context, "download_popup"),
+      scope_(context.stage) {
+    scope_.onTap(download_popup_["closeBtn"], [this] { close(); });
+    scope_.onTap(download_popup_["chk_box"], [this] { toggleDeleteCompleted(); });
+    for (int block = 1; block <= lastBlock; ++block) {
+        const LevelRange levels = levelsOf(block);
+        part("p_txt", block).setValues({std::to_string(levels.first), std::to_string(levels.last)});
+        scope_.onTap(part("down_btn", block), [this, block] { Bulk_Downloadinit(block); });
+        scope_.onTap(part("delete_btn", block), [this, block] { deletion_.offerBlock(block); });
+    }
+}
+
+void DownloadPopup::Downloadlevelpopup() {
+    context_.sounds.ClickSoundFun();
+    showTick(download_popup_["chk_box"], *deletion_.completed_levels_delete);
+    download_popup_.show();
+    refresh();
+}
+
+void DownloadPopup::refresh() {
+    download_popup_["txtInfo1"].setVisible(services_.network.isNetworkFailed());
+    for (int block = 1; block <= lastBlock; ++block) showRow(block);
+}
+
+void DownloadPopup::showRow(int block) {
+    const LevelRange levels = levelsOf(block);
+    int count = 0;
+    for (int level = levels.first; level <= levels.last; ++level) count += files_.stored(level) ? 1 : 0;
+    context_.state.put("loader_count" + std::to_string(block), count);
+
+    const bool complete = count == levels.size();
+    const char* unfinished = downloads_.queued(block) ? "downloading" : "idle";
+    part("down_text", block).goTo(complete ? "done" : unfinished);
+    part("loader", block).goTo(count + 1);
+    part("txt", block).setNumber(count);
+    part("delete_btn", block).setVisible(complete);
+}
+
+void DownloadPopup::Bulk_Downloadinit(int block) {
+    context_.sounds.ClickSoundFun();
+    if (services_.network.isNetworkFailed()) return;
+    services_.analytics.send(services::events::logLevelbulkdownload, block);
+    downloads_.add(block);
+}
+
+void DownloadPopup::toggleDeleteCompleted() {
+    context_.sounds.ClickSoundFun();
+    deletion_.completed_levels_delete.set(!*deletion_.completed_levels_delete);
+    showTick(download_popup_["chk_box"], *deletion_.completed_levels_delete);
+}
+
+void DownloadPopup::close() {
+    context_.sounds.ClickSoundFun();
+    hide();
+    context_.state.MainStorage();
+}
+
+}  // namespace vaultmere::levelhost

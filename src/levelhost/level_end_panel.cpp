@@ -1,0 +1,87 @@
+#include "levelhost/level_end_panel.h"
+
+#include <cmath>
+
+namespace vaultmere::levelhost {
+namespace {
+
+constexpr double scoreDividend = 1'000'000;
+constexpr unsigned lowestDivisor = 140;
+constexpr unsigned divisors = 11;
+
+}  // namespace
+
+LevelEndPanel::LevelEndPanel(core::Context& context, services::Analytics& analytics, economy::Economy& economy,
+                             StoreLinkConfirm& storeLink, Hooks hooks)
+    : context_(context),
+      analytics_(analytics),
+      economy_(economy),
+      storeLink_(storeLink),
+      hooks_(std::move(hooks)),
+      fpromo1_(context.state, "fpromo1", 1),
+      scope_(context.stage) {}
+
+void LevelEndPanel::More_object(room::LevelEntry& room) {
+    stage::Clip& panel = *room.mcGameCong();
+    const int level = context_.player.ssst;
+    panel.at("leveltxt").setNumber(level);
+    panel.at("score1").setNumber(drawScore());
+    panel.at("txtCoins").setNumber(*context_.player.totalCoins);
+    panel.at("mcNext1").setVisible(level < core::lastLevel);
+
+    scope_.onPress(panel.at("mcNext1"), hooks_.next);
+    scope_.onPress(panel.at("CongHome"), [this] {
+        hooks_.home();
+        context_.sounds.ClickSoundFun();
+    });
+    scope_.onPress(panel.at("playagnbtn2"), [this, &room] {
+        room.replay();
+        economy_.interstitials.ShowInterstitials();
+    });
+    scope_.onPress(panel.at("earnbtn1"), [this] {
+        context_.sounds.ClickSoundFun();
+        economy_.earnPanel.earnCoins();
+    });
+    scope_.onPress(panel.at("CongRate"), hooks_.rate);
+    scope_.onPress(panel.at("sharebtn"), hooks_.share);
+    scope_.onPress(panel.at("support"), hooks_.support);
+    wireOtherGames(panel);
+}
+
+void LevelEndPanel::wireOtherGames(stage::Clip& panel) {
+    for (const char* button : {"moreg", "moreg1"}) {
+        scope_.onPress(panel.at(button), [this] {
+            storeLink_.offerMakerPage();
+            context_.sounds.ClickSoundFun();
+            analytics_.send(services::events::logMoreGamesEvent, "After_100Levels");
+        });
+    }
+
+    stage::Clip& tile = panel.at("m1");
+    moregamesN_ = moregamesN_ % tile.lastState() + 1;
+    tile.goTo(moregamesN_);
+    scope_.onTap(tile, [this] {
+        context_.sounds.ClickSoundFun();
+        storeLink_.promoyesfun(link("otherGames.moreArrN", moregamesN_));
+    });
+
+    stage::Clip& banner = panel.at("promo1");
+    banner.goTo(*fpromo1_);
+    fpromo1_.set(banner.state() % banner.lastState() + 1);
+    scope_.onPress(banner.at("btn"), [this, entry = banner.state()] {
+        context_.platform.links.open(link("otherGames.newpromarr1", entry));
+    });
+}
+
+std::string LevelEndPanel::link(std::string_view listKey, int entry) const {
+    const std::vector<std::string> links = context_.settings.texts(listKey);
+    const auto index = static_cast<std::size_t>(entry - 1);
+    return index < links.size() ? links[index] : "";
+}
+
+int LevelEndPanel::drawScore() {
+    const auto divisor = static_cast<double>(lowestDivisor + context_.random() % divisors);
+    return static_cast<int>(std::lround(scoreDividend / divisor));
+}
+
+}  // namespace vaultmere::levelhost

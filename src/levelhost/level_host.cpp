@@ -1,0 +1,66 @@
+#include "levelhost/level_host.h"
+
+namespace vaultmere::levelhost {
+
+LevelHost::LevelHost(core::Context& shared, core::LevelSaves& levelSaves, services::Services& online,
+                     economy::Economy& money, Hooks shell)
+    : context(shared), saves(levelSaves), services(online), economy(money), hooks(std::move(shell)) {
+    wireLevelSelect();
+}
+
+void LevelHost::wireLevelSelect() {
+    scope_.onTap(select["downlolad_btn"], [this] { downloadPopup.Downloadlevelpopup(); });
+    scope_.onTap(select["mcgameSelect1"], [this] { services.account.showLeaderBoard(); });
+    scope_.onTap(select["inviteshare"], [this] { services.referrals.invitepopuptrue(); });
+    scope_.onTap(select["bonus"], [this] { economy.giftBox.DailyGift(); });
+    scope_.onTap(select["moregames_mc"], [this] {
+        context.sounds.ClickSoundFun();
+        services.promotionButtons.moregamesvisibleFun();
+    });
+    scope_.onTap(select["earnbtn"], [this] {
+        economy.earnPanel.earnCoins();
+        context.sounds.ClickSoundFun();
+    });
+    scope_.onTap(select["earnbtnkey"], [this] {
+        economy.earnPanel.earnCoins2();
+        context.sounds.ClickSoundFun();
+    });
+}
+
+void LevelHost::titleEntered() {
+    newRelease.outerfalse();
+    storeLink.hide();
+    deletion.hidePopup();
+    downloadPopup.hide();
+    downloadPopup.dropWaitingBlocks();
+}
+
+void LevelHost::levelSelectEntered() {
+    completion.levelLeft();
+    badges.hidePopups();
+    economy.levelSelectEntered();
+    select["GiftTimer"].setVisible(!economy.giftBox.available());
+    hooks.levelSelectEntered();
+}
+
+void LevelHost::networkLost() {
+    badges.networkLost();
+    downloadPopup.refresh();
+}
+
+void LevelHost::networkRestored() {
+    badges.networkRestored();
+    downloadPopup.refresh();
+}
+
+void LevelHost::filesChanged() {
+    select.refreshBadges();
+    downloadPopup.refresh();
+}
+
+void LevelHost::goOnToNextLevel() {
+    gamePage.MainMenu();
+    select.NextLevell();
+}
+
+}  // namespace vaultmere::levelhost

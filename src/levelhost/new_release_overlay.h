@@ -1,0 +1,26 @@
+// The card that advertises the studio's newest game while this one starts up.
+#pragma once
+
+#include "levelhost/store_link_confirm.h"
+#include "services/analytics.h"
+
+namespace vaultmere::levelhost {
+
+class NewReleaseOverlay {
+public:
+    NewReleaseOverlay(core::Context& context, services::Analytics& analytics, StoreLinkConfirm& storeLink);
+
+    void outertrue();                    ///< Shows it, but not at the first launch.
+    void outerfalse() { card_.hide(); }  ///< Hides it.
+
+private:
+    void ReleasedGame();  ///< Its button.
+
+    core::Context& context_;
+    services::Analytics& analytics_;
+    StoreLinkConfirm& storeLink_;
+    core::Panel card_;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::levelhost

@@ -1,0 +1,68 @@
+#include "levelhost/reward_box.h"
+
+namespace vaultmere::levelhost {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int leastReward = 5;
+constexpr int coinsSpentPerCoinBack = 10;
+constexpr auto closeDelay = 300ms;
+
+enum ClaimLook { Unclaimed = 1, Claimed };
+
+}  // namespace
+
+int NumofRewardsGiven(int coinsSpent) {
+    return std::max(leastReward, coinsSpent / coinsSpentPerCoinBack);
+}
+
+RewardBox::RewardBox(core::Context& context, services::Services& services, economy::Economy& economy)
+    : context_(context), services_(services), economy_(economy), box_(context, "RewardBox"), scope_(context.stage) {
+    economy.coins.showIn(box_["coinTxt"]);
+}
+
+void RewardBox::newrewardfun(int reward) {
+    services_.promotions.fillRewardBox(box_.clip());
+    box_["r2"].setNumber(reward);
+    box_["r3"].setNumber(reward + economy::WATCH_VIDEO_COINS);
+    box_["coinTxt"].setNumber(*context_.player.totalCoins);
+    box_["clm"].goTo(Unclaimed);
+    box_["coinB"].hide();
+    box_.show();
+
+    scope_.onPress(box_["clm"], [this, level = context_.player.ssst, reward] { claim(level, reward); });
+    scope_.onPress(box_["watchAD"], [this] { economy_.video.displayIncentivizedAd(box_["pros"]); });
+}
+
+void RewardBox::dismiss() {
+    scope_.clear();
+    box_.hide();
+}
+
+void RewardBox::claim(int level, int reward) {
+    scope_.clear();
+    box_["clm"].goTo(Claimed);
+    economy_.coins.add(reward);
+    context_.player.markRewardClaimed(level);
+    economy_.coins.updateCoins();
+    services_.cloud.CheckNetBeforeSave();
+
+    // The box shows the old balance until the coins have flown there.
+    box_["coinTxt"].setNumber(*context_.player.totalCoins - reward);
+    context_.sounds.coinSound();
+    stage::Clip& coins = box_["coinB"];
+    coins.show();
+    coins.play(2);
+    scope_.onState(coins, coins.lastState(), [this] { Addnewreward(); });
+}
+
+void RewardBox::Addnewreward() {
+    box_["coinTxt"].setNumber(*context_.player.totalCoins);
+    scope_.after(closeDelay, [this] {
+        box_.hide();
+        context_.sounds.bgSoundFunCong();
+    });
+}
+
+}  // namespace vaultmere::levelhost

@@ -1,0 +1,24 @@
+#include "levelhost/store_link_confirm.h"
+
+namespace vaultmere::levelhost {
+
+StoreLinkConfirm::StoreLinkConfirm(core::Context& context)
+    : context_(context), promoyes_(context, "promoyes"), scope_(context.stage) {
+    scope_.onTap(promoyes_["no"], [this] { close(); });
+    scope_.onTap(promoyes_["yes"], [this] {
+        close();
+        context_.platform.links.open(link_);
+    });
+}
+
+void StoreLinkConfirm::promoyesfun(std::string link) {
+    link_ = std::move(link);
+    promoyes_.show();
+}
+
+void StoreLinkConfirm::close() {
+    context_.sounds.ClickSoundFun();
+    hide();
+}
+
+}  // namespace vaultmere::levelhost

@@ -1,0 +1,95 @@
+#include "levelhost/fixture.h"
+
+#include "levelhost/level_grid.h"
+
+namespace vaultmere::test {
+
+LevelHostTest::LevelHostTest() : game({{"backend", backend.address()}}) {
+    for (const int level : {1, 2, 10}) game.bundle(fileOf(level), TINY_ROOM);
+}
+
+LevelHostTest::~LevelHostTest() {
+    release();
+}
+
+const std::string& LevelHostTest::tinyRoom() {
+    static const std::string bytes = desktop::readFile(TINY_ROOM).value();
+    return bytes;
+}
+
+void LevelHostTest::serve(int first, int last) {
+    for (int level = first; level <= last; ++level) backend.put(fileOf(level), tinyRoom());
+}
+
+void LevelHostTest::withhold(int level) {
+    backend.route("/levels/" + fileOf(level), [opened = opened_](const backend::Request&) {
+        opened.wait();
+        return backend::Response{.body = tinyRoom()};
+    });
+}
+
+void LevelHostTest::release() {
+    if (!std::exchange(released_, true)) gate_.set_value();
+}
+
+std::vector<std::string> LevelHostTest::levelRequests() const {
+    std::vector<std::string> paths;
+    for (const backend::Request& request : backend.requests(levelFiles)) paths.push_back(request.path);
+    return paths;
+}
+
+void LevelHostTest::setOnline(bool online) {
+    backend.answer("/probe", online ? 200 : 503);
+    game.wait(1min);
+}
+
+void LevelHostTest::start(Json saved) {
+    if (!saved.is_null()) {
+        saved.emplace("tcoin", 50);
+        game.write("vaultmere3.conf", toText(saved));
+    }
+    game.launchToTitle();
+    game.tap("play_mc");
+}
+
+void LevelHostTest::turnTo(int level) {
+    const int page = levelhost::LevelGrid::pageOf(level);
+    while (game.state("pages") != page) game.tap(game.state("pages") < page ? "nextBtn" : "prevBtn");
+}
+
+void LevelHostTest::tapTile(int level) {
+    turnTo(level);
+    game.tap("L" + std::to_string(level));
+}
+
+void LevelHostTest::open(int level) {
+    tapTile(level);
+    game.waitUntil([this] { return game.touchable("play_btn"); });
+}
+
+void LevelHostTest::solve() {
+    for (const char* path : {"play_btn", "zoom1", "box/mc", "object1", "backbtn"}) {
+        game.waitUntil([&] { return game.touchable(path); });
+        game.tap(path);
+        game.wait(3s);
+    }
+    game.drag("pos1", "door");
+    game.waitUntil([this] { return game.touchable("btclose"); });
+    game.tap("btclose");
+    game.waitUntil([this] { return game.view() == "end"; });
+}
+
+void LevelHostTest::clearPanel() {
+    if (game.shown("RewardBox")) game.tap("RewardBox/clm");
+    game.wait(2s);
+    if (game.shown("ratemepanel")) game.tap("ratemepanel/no");
+}
+
+void LevelHostTest::complete(int level) {
+    open(level);
+    solve();
+    clearPanel();
+    game.tap("CongHome");
+}
+
+}  // namespace vaultmere::test
