@@ -1,6 +1,5 @@
 #include "services/connectivity_monitor.h"
 
-
 namespace vaultmere::services {
 
 void ConnectivityMonitor::start() {
@@ -14,9 +13,8 @@ void ConnectivityMonitor::stop() {
 }
 
 void ConnectivityMonitor::probe() {
-    // Any answer at all, even an error page, has come over the network.
     probe_ = context_.platform.web.send({.url = context_.settings.text("network.probe"),
-                                         .onReply = [this](const platform::Reply& reply) { report(reply.status != 0); }});
+                                         .onReply = [this](const platform::Reply& reply) { report(reply.ok); }});
 }
 
 void ConnectivityMonitor::report(bool available) {

@@ -5,9 +5,11 @@
 #include "services/analytics.h"
 #include "services/cloud_save.h"
 #include "services/exit_panel.h"
+#include "services/full_screen_promotion.h"
 #include "services/hooks.h"
 #include "services/network_monitor.h"
 #include "services/new_game_promotion.h"
+#include "services/new_release_promotion.h"
 #include "services/promotion_blocks.h"
 #include "services/promotion_buttons.h"
 #include "services/referrals.h"
@@ -33,6 +35,8 @@ struct Services {
     PromotionBlocks promotions{context, analytics};
     PromotionButtons promotionButtons{context, hooks, analytics};
     NewGamePromotion newGame{context, hooks, analytics};
+    NewReleasePromotion newRelease{context, hooks};
+    FullScreenPromotion fullScreen{context, analytics};
     SocialPopup social{context};
     ExitPanel exitPanel{context, hooks, promotions, newGame};
 

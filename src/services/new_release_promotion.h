@@ -1,0 +1,28 @@
+// A downloaded card for the new-release overlay. The game does not start it at present.
+#pragma once
+
+#include "services/hooks.h"
+#include "services/release_alert.h"
+
+namespace vaultmere::services {
+
+class NewReleasePromotion {
+public:
+    NewReleasePromotion(core::Context& context, const Hooks& hooks);
+
+    /// Puts the current slot's card into the overlay's holder, and then tells the caller the promoted game's name.
+    void PromoteGame(const stage::ClipPtr& OutMc, std::function<void(const std::string& PromoGameName)> onLoaded);
+
+private:
+    int slot() const;
+    void CheckPromoNum();  ///< Moves on to the next slot.
+    PromotedGame showIn(stage::Clip& holder);
+
+    core::Context& context_;
+    const Hooks& hooks_;
+    ReleaseAlert alert_;
+    core::Saved<int> LastShownPromo_;
+    stage::Scope scope_;
+};
+
+}  // namespace vaultmere::services
