@@ -9,6 +9,7 @@
 #include "levelhost/level_loader.h"
 #include "levelhost/pause_overlay.h"
 #include "room/level_entry.h"
+#include "services/services.h"
 
 namespace vaultmere::levelhost {
 
