@@ -12,6 +12,8 @@
 
 namespace vaultmere::shell {
 
+class Features;
+
 class Shell {
 public:
     /// Loads the saved game and starts the studio logo. Its arguments must outlive it.
@@ -32,7 +34,6 @@ public:
     room::HintPreview wouldHint() const;
 
 private:
-    class Features;
     std::unique_ptr<Features> features_;
 };
 

@@ -1,0 +1,177 @@
+#include "shell/features.h"
+
+namespace vaultmere::shell {
+
+using core::Screen;
+namespace events = services::events;
+
+Features::Features(platform::Platform& platform, stage::Stage& stage, const core::Settings& settings)
+    : context_(platform, stage, settings) {
+    wireTitlePage();
+    wireLevelSelect();
+    wireSettingsPanel();
+    startup_.begin();
+}
+
+services::Hooks Features::servicesHooks() {
+    return {
+        .levelLoaded = [this] { return room() != nullptr; },
+        .atEndView = [this] { return room() != nullptr && room()->viewKind() == room::ViewKind::End; },
+        .MainMenu = [this] { levels_.gamePage.MainMenu(); },
+        .confirmStoreLink = [this](const std::string& link) { levels_.storeLink.promoyesfun(link); },
+        .hideStoreConfirm = [this] { levels_.storeLink.hide(); },
+        .updateCoins = [this] { economy_.coins.updateCoins(); },
+        .showAccount = [this](bool signedIn) { settings_.setoverridefun(signedIn); },
+        .showNews =
+            [this] {
+                title_.showNews(true);
+                levels_.select["news_btn/exm"].show();
+            },
+        .networkLost = [this] { levels_.networkLost(); },
+        .networkRestored =
+            [this] {
+                economy_.interstitials.loadIfMissing();
+                levels_.networkRestored();
+            },
+    };
+}
+
+economy::Hooks Features::economyHooks() {
+    return {
+        .room = [this] { return room(); },
+        .showBalances =
+            [this] {
+                title_.showBalances();
+                levels_.select.showBalances();
+            },
+        .showSpinReady = [this](bool ready) { title_.showSpinAvailable(ready); },
+        .hidePauseOverlay = [this] { levels_.gamePage.hidePause(); },
+        .invite = [this] { services_.referrals.invitepopuptrue(); },
+    };
+}
+
+levelhost::Hooks Features::levelHooks() {
+    return {
+        .levelSelectEntered = [this] { levelSelectEntered(); },
+        .showLanguagePanel = [this] { languages_.show(); },
+        .rFun =
+            [this] {
+                services_.analytics.send(events::logRatingEvent, "LevelSetting");
+                store_.Ratingfun1();
+            },
+        .rFun1 =
+            [this] {
+                click();
+                store_.Ratingfun1();
+            },
+        .shareGameFun = [this] { store_.shareGameFun(); },
+        .contactfn = [this] { support_.contactfn(); },
+    };
+}
+
+void Features::wireTitlePage() {
+    scope_.onPress(title_["earncoin_mc"], [this] {
+        economy_.earnPanel.earnCoins();
+        click();
+    });
+    scope_.onPress(title_["earncoin_mc2"], [this] {
+        click();
+        economy_.earnPanel.earnCoins2();
+    });
+    scope_.onPress(title_["moregames_mc"], [this] {
+        click();
+        services_.promotionButtons.moregamesvisibleFun();
+    });
+    scope_.onPress(title_["set_mc"], [this] { openSettings(); });
+    scope_.onPress(title_["sharebtn"], [this] { store_.shareGameFun(); });
+    scope_.onPress(title_["spwheel"], [this] { economy_.wheel.spin_fun(); });
+    scope_.onTap(title_["downlolad_btn1"], [this] { levels_.downloadPopup.Downloadlevelpopup(); });
+}
+
+void Features::wireLevelSelect() {
+    const levelhost::LevelSelect& select = levels_.select;
+    scope_.onTap(select["settingmc"], [this] { openSettings(); });
+    scope_.onTap(select["Credit"], [this] { credits_.showcredit(); });
+    scope_.onTap(select["sharebtn"], [this] { store_.shareGameFun(); });
+    scope_.onTap(select["support"], [this] { support_.contactfn(); });
+}
+
+void Features::wireSettingsPanel() {
+    scope_.onPress(settings_["languag"], [this] {
+        click();
+        languages_.show();
+    });
+    scope_.onPress(settings_["rateus"], [this] {
+        store_.Ratingfun1();
+        click();
+        services_.analytics.send(events::logRatingEvent, "Setting");
+    });
+    scope_.onTap(settings_["privacy"], [this] {
+        privacy_.ShowPrivacyPop();
+        click();
+    });
+    scope_.onTap(settings_["switchAcc"], [this] { services_.account.SwitchBetweenAccounts(); });
+    scope_.onTap(settings_["gplayLogin"], [this] { services_.account.login(); });
+    scope_.onTap(settings_["leader_mc"], [this] { services_.account.showLeaderBoard(); });
+    scope_.onTap(settings_["LoadcloudSave"], [this] { services_.cloud.CheckSnapShots(); });
+    scope_.onTap(settings_["test_btn"], [this] { economy_.consent.ShowFun(); });
+}
+
+void Features::runStep(Screen step) {
+    services_.runStep(step);
+    switch (step) {
+        case Screen::Logo: economy_.start(); break;
+        case Screen::Declaration:
+            context_.library.load("TCommonui");
+            levels_.checks.levelVersionCheckFun();
+            break;
+        case Screen::Step3:
+            store_.checkForUpdate();
+            context_.state.MainStorage();
+            store_.Application_Rater_init();
+            context_.sounds.bgSoundFun();
+            break;
+        case Screen::Ganalytics:
+            if (levels_.select.IEntered()) levels_.newRelease.outertrue();
+            break;
+        case Screen::Admob:
+            context_.player.SessionNumber.set(*context_.player.SessionNumber + 1);
+            context_.state.MainStorage();
+            break;
+        case Screen::Coremob: levels_.checks.online_level_Game(); break;
+        default: break;
+    }
+}
+
+void Features::titleEntered() {
+    languages_.hide();
+    privacy_.hide();
+    services_.social.hide();
+    levels_.titleEntered();
+
+    if (title_.takeInstallReport()) services_.tracking.uniqplayerDatabaseRequest();
+    services_.analytics.send(events::logGameversion, context_.platform.version);
+    firstRun_.offerSoon();
+    if (title_.takeDailyRewardCheck(firstRun_.offered())) economy_.daily.dailyreward();
+    economy_.titleEntered();
+    title_.showNews(services_.newGame.hasNews());
+}
+
+void Features::levelSelectEntered() {
+    settings_.setoverridefun(services_.account.supported() && services_.account.signedIn());
+    privacy_.hide();
+    credits_.closecredit();
+    support_.hide();
+}
+
+void Features::languageConfirmed() {
+    if (room() == nullptr) return;
+    context_.sounds.stopAll();
+    levels_.gamePage.languageChosen();
+}
+
+void Features::openSettings() {
+    settings_.settingmcfun(economy_.consent.consent_showed());
+}
+
+}  // namespace vaultmere::shell
