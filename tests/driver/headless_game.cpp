@@ -6,6 +6,7 @@ namespace vaultmere::driver {
 
 HeadlessGame::HeadlessGame(const Setup& setup)
     : settings_(setup.settings),
+      afterEvent_(setup.afterEvent),
       events_(setup.onEvent),
       clock_(stage_, setup.calendar),
       services_({setup.storage, setup.bundle, setup.seed, clock_, log_, audio_, links_, setup.onEvent}, stage_,
@@ -76,12 +77,14 @@ bool HeadlessGame::shot(const std::filesystem::path& file) {
 
 void HeadlessGame::deliver(const std::function<void()>& event) {
     if (ended_) return;
+    const auto start = std::chrono::steady_clock::now();
     event();
     if (!lifeCycle().exiting) stage_.advanceTo(stage_.now());
     if (lifeCycle().exiting) {
         setActive(false);
         ended_ = true;
     }
+    if (afterEvent_) afterEvent_(std::chrono::steady_clock::now() - start);
 }
 
 void HeadlessGame::setActive(bool active) {

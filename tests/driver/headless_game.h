@@ -16,6 +16,9 @@ namespace vaultmere::driver {
 
 class HeadlessGame {
 public:
+    /// Told the real time that the game spent on an event.
+    using Stopwatch = std::function<void(std::chrono::nanoseconds)>;
+
     struct Setup {
         std::filesystem::path storage;
         std::filesystem::path bundle;
@@ -23,6 +26,7 @@ public:
         std::uint32_t seed;
         std::chrono::milliseconds calendar;  ///< At launch, since the epoch.
         desktop::EventSink::Listener onEvent;
+        Stopwatch afterEvent = {};
     };
 
     /// The real time that one wait gives to the requests in flight.
@@ -60,6 +64,7 @@ private:
     void setActive(bool active);
 
     core::Settings settings_;
+    Stopwatch afterEvent_;
     desktop::EventSink events_;
     stage::Stage stage_;
     StageClock clock_;

@@ -36,6 +36,7 @@ public:
 
     Json settings;  ///< Read at each launch, as is the seed.
     std::uint32_t seed = 1;
+    std::function<void(std::chrono::nanoseconds spent)> afterEvent;  ///< For the benchmark; also read at launch.
 
     // Its files.
 

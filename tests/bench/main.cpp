@@ -1,0 +1,140 @@
+// vaultmere-bench: the game's speed and memory at 1280 x 720, as "name value unit" lines. Use a release build.
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "bench/frame_meter.h"
+#include "core/saved_state.h"
+#include "support/virtual_display.h"
+#include "support/walker.h"
+
+namespace vaultmere::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto idleTime = 10s;
+constexpr double kibibytesPerMebibyte = 1024;
+
+void report(std::string_view name, double value, std::string_view unit) {
+    std::cout << fmt::format("{} {:.4g} {}", name, value, unit) << std::endl;
+}
+
+/// A memory figure of this process, in MiB.
+double memory(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / kibibytesPerMebibyte;
+    }
+    throw std::runtime_error("the system does not tell " + field);
+}
+
+Milliseconds processorTime(const test::Process& process) {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(process.id(), &clock) != 0 || clock_gettime(clock, &time) != 0) {
+        throw std::runtime_error("the game has ended: " + process.output());
+    }
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// A player who is past the first-run choice and the free highlight, with the music off.
+void installQuietPlayer(test::Game& game) {
+    game.write(core::SavedState::file,
+               toText({{"tcoin", 0}, {"Beginner_var", true}, {"Begpop_var", true}, {"initialGliter_show", true}, {"bgsoundoff", false}}));
+}
+
+void playLevelOne() {
+    test::Game game;
+    FrameMeter meter(game);
+    test::Walker walker(game, 1);
+    walker.enter();
+    walker.play(desktop::readFile(BENCH_WALK).value());
+
+    report("frame_p99", percentile(meter.frames, 0.99), "ms");
+    report("view_change_p95", percentile(meter.viewChanges, 0.95), "ms");
+    report("level_open", meter.levelOpenings.at(0).count(), "ms");
+    report("peak_rss", memory("VmHWM"), "MiB");
+}
+
+void idle() {
+    test::Game game;
+    installQuietPlayer(game);
+    FrameMeter meter(game);
+    test::Walker walker(game, 1);
+    walker.enter();
+    walker.play("tap play_btn btn btclose\nexpect view main1");
+
+    meter.frames.clear();
+    game.wait(idleTime);
+    const std::size_t still = meter.frames.size();
+    game.pause();
+    meter.frames.clear();
+    game.wait(idleTime);
+    report("idle_frames", static_cast<double>(still + meter.frames.size()), "frames");
+}
+
+void openAndLeave() {
+    constexpr int settledAfter = 5;
+    constexpr int rounds = 50;
+    test::Game game(Json{{"adverts", {{"supported", false}}}});
+    installQuietPlayer(game);
+    const FrameMeter meter(game);
+    test::Walker walker(game, 1);
+    walker.enter();
+
+    double settled = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        walker.play(game.touchable("continue_btn") ? "tap continue_btn" : "tap play_btn btn btclose");
+        walker.play("tap MainMeneumc L1");
+        game.waitUntil([&] { return !game.view().empty(); });
+        game.clearEvents();
+        if (round == settledAfter) settled = memory("VmRSS");
+    }
+    report("rss_growth", memory("VmRSS") - settled, "MiB");
+}
+
+void runInWindow() {
+    constexpr int launches = 5;
+    constexpr auto startUp = 12s;
+    const test::VirtualDisplay display;
+    const auto lit = [&] { return display.colourAt(designArea.centre()) != 0; };
+    test::Game installation;
+    installQuietPlayer(installation);
+    const auto command = display.command({test::gameProgram(), "--storage", installation.folder()});
+
+    std::vector<Milliseconds> times;
+    for (int launch = 0; launch < launches; ++launch) {
+        test::eventually([&] { return !lit(); });
+        const auto start = Clock::now();
+        const test::Process game(command);
+        if (!test::eventually(lit, 2ms)) throw std::runtime_error("no picture came: " + game.output());
+        times.emplace_back(Clock::now() - start);
+    }
+    report("first_picture", percentile(times, 0.5), "ms");
+
+    const test::Process game(command);
+    std::this_thread::sleep_for(startUp);
+    const Milliseconds before = processorTime(game);
+    std::this_thread::sleep_for(idleTime);
+    report("title_cpu", 100 * (processorTime(game) - before) / idleTime, "%");
+}
+
+}  // namespace
+}  // namespace vaultmere::bench
+
+int main() try {
+    using namespace vaultmere;
+    // First, while the process has held nothing else.
+    bench::playLevelOne();
+    bench::idle();
+    bench::openAndLeave();
+    bench::runInWindow();
+    const auto bytes = static_cast<double>(std::filesystem::file_size(desktop::bundleFolder() / "Game1.vpk"));
+    bench::report("package_size", bytes / bench::kibibytesPerMebibyte / bench::kibibytesPerMebibyte, "MiB");
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "vaultmere-bench: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,82 @@
+// The real program, in a real window, under a real mouse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/saved_state.h"
+#include "desktop/offscreen_screen.h"
+#include "support/game.h"
+#include "support/virtual_display.h"
+
+namespace vaultmere::test {
+namespace {
+
+/// Whether the display shows, in this box, what the windowless game shows there.
+bool showsTheSame(const VirtualDisplay& display, const desktop::Bitmap& expected, const Rect& box) {
+    const auto actual = display.pixels();
+    const auto wanted = expected.pixels();
+    int different = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
+            const int index = y * VirtualDisplay::width + x;
+            if (((actual.at(index) ^ wanted[index]) & VirtualDisplay::colourBits) != 0) ++different;
+        }
+    }
+    constexpr float allowedShare = 0.05F;
+    return static_cast<float>(different) < box.width * box.height * allowedShare;
+}
+
+TEST(Window, ShowsTheGameTakesClicksAtAnySizeAndSavesOnASignal) {
+    Game twin;
+    twin.launchToTitle();
+    twin.waitUntil([&] { return twin.touchable("beginner_pop/expert"); });
+    twin.wait(1s);
+    const Rect button = twin.clip("beginner_pop/expert").bounds();
+    desktop::OffscreenScreen screen;
+    const desktop::Bitmap& welcome = screen.frame(twin.stage());
+
+    const VirtualDisplay display;
+    Game installation;
+    Process game(display.command({gameProgram(), "--storage", installation.folder()}));
+    ASSERT_TRUE(eventually([&] { return showsTheSame(display, welcome, button); })) << game.output();
+
+    // The picture and the touch areas follow the window's size.
+    display.xdotool({"search", "--name", "^Vaultmere$", "windowsize", "640", "360"});
+    ASSERT_TRUE(eventually([&] { return !showsTheSame(display, welcome, button); }));
+    const auto panel = [&] { return display.colourAt({designArea.width / 4, designArea.height / 4}); };
+    ASSERT_TRUE(eventually([&] { return panel() != 0; }));
+    const std::uint32_t before = panel();
+    display.click({button.centre().x / 2, button.centre().y / 2});
+    ASSERT_TRUE(eventually([&] { return panel() != before; })) << "the panel stayed";
+
+    // The choice is written only when the game pauses.
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
+    EXPECT_EQ(installation.readJson(core::SavedState::file)["Expert_var"], true);
+}
+
+TEST(Window, RefusesToStartWithOneClearLine) {
+    const driver::TemporaryFolder folder;
+    const std::string settings = folder.path() / "settings.json";
+    ASSERT_TRUE(desktop::replaceFile(settings, R"({"colour": 1})"));
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string named;
+    };
+    for (const Case& bad : {Case{{"--fast"}, "--fast"},
+                            Case{{"--settings", settings}, "colour"},
+                            Case{{"--settings", "absent.json"}, "absent.json"},
+                            Case{{}, "no display"}}) {
+        std::vector<std::string> command{"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", gameProgram(), "--storage", folder.path()};
+        command.insert(command.end(), bad.arguments.begin(), bad.arguments.end());
+        Process game(command);
+        EXPECT_EQ(game.exitCode(), 1);
+        const std::string said = game.output();
+        EXPECT_NE(said.find(bad.named), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+}  // namespace
+}  // namespace vaultmere::test
