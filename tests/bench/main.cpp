@@ -78,7 +78,7 @@ void idle() {
 void openAndLeave() {
     constexpr int settledAfter = 5;
     constexpr int rounds = 50;
-    test::Game game(Json{{"adverts", {{"supported", false}}}});
+    test::Game game(Json{{"standins", {{"adverts", {{"supported", false}}}}}});
     installQuietPlayer(game);
     const FrameMeter meter(game);
     test::Walker walker(game, 1);
