@@ -78,7 +78,7 @@ void idle() {
 void openAndLeave() {
     constexpr int settledAfter = 5;
     constexpr int rounds = 50;
-    test::Game game(Json{{"standins", {{"adverts", {{"supported", false}}}}}});
+    test::Game game;
     installQuietPlayer(game);
     const FrameMeter meter(game);
     test::Walker walker(game, 1);
@@ -102,7 +102,7 @@ void runInWindow() {
     const auto lit = [&] { return display.colourAt(designArea.centre()) != 0; };
     test::Game installation;
     installQuietPlayer(installation);
-    const auto command = display.command({test::gameProgram(), "--storage", installation.folder()});
+    const auto command = display.command(installation);
 
     std::vector<Milliseconds> times;
     for (int launch = 0; launch < launches; ++launch) {

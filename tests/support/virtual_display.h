@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/geometry.h"
+#include "support/game.h"
 #include "support/process.h"
 
 namespace vaultmere::test {
@@ -36,6 +37,12 @@ public:
     std::vector<std::string> command(std::vector<std::string> words) const {
         words.insert(words.begin(), {"env", "DISPLAY=" + name_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
         return words;
+    }
+
+    /// The command that runs the real program on the files and settings of a game that is not itself launched.
+    std::vector<std::string> command(Game& installation) const {
+        installation.write("settings.json", toText(installation.settings));
+        return command({gameProgram(), "--storage", installation.folder(), "--settings", installation.folder() / "settings.json"});
     }
 
     void xdotool(std::vector<std::string> words) const {

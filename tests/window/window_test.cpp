@@ -37,7 +37,7 @@ TEST(Window, ShowsTheGameTakesClicksAtAnySizeAndSavesOnASignal) {
 
     const VirtualDisplay display;
     Game installation;
-    Process game(display.command({gameProgram(), "--storage", installation.folder()}));
+    Process game(display.command(installation));
     ASSERT_TRUE(eventually([&] { return showsTheSame(display, welcome, button); })) << game.output();
 
     // The picture and the touch areas follow the window's size.
