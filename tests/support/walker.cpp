@@ -30,12 +30,11 @@ std::shared_ptr<const room::Level> loadBuiltIn(int level) {
 Walker::Walker(Game& game, int level) : game_(game), number_(level), level_(loadBuiltIn(level)) {}
 
 void Walker::enter() {
-    // A player who is past the first-run choice.
-    if (!game_.read(core::SavedState::file)) {
-        Json state{{core::SavedState::tcoin, core::Player::startingCoins}, {"Beginner_var", true}, {"Begpop_var", true}};
-        game_.write(core::SavedState::file, toText(state));
-    }
     game_.launchToTitle();
+    for (const char* greeting : {"beginner_pop/beginer", "Daily_Gift/btnClose"}) {
+        game_.wait(longestAnimation);
+        if (game_.touchable(greeting)) game_.tap(greeting);
+    }
     game_.tap("play_mc");
     const std::string tile = "L" + std::to_string(number_);
     game_.waitUntil([&] { return game_.touchable(tile); });
