@@ -179,9 +179,7 @@ TEST_F(RoomTest, ItsSoundSwitchesSilenceOnlyTheRoom) {
 
 TEST_F(RoomTest, AReplayStartsAfreshEvenAfterAContinuedGame) {
     resume("main4", {"task1", "task1_show", "obj_hit24..25"});
-    walker.play("tap btclose\n expect view end");
-    game.waitUntil([this] { return game.touchable("playagnbtn2"); });
-    game.tap("playagnbtn2");
+    walker.play("tap btclose\n expect view end\n tap clm ratemepanel/no playagnbtn2");
     walker.play("expect view start\n expect hidden continue_btn mcGameCong");
 }
 
