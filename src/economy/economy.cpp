@@ -28,7 +28,6 @@ Economy::Economy(core::Context& context, core::LevelSaves& levelSaves, services:
 }
 
 void Economy::start() {
-    coins.updateCoins();
     consent.consentInformation_checked();
 }
 

@@ -19,7 +19,7 @@ struct Economy {
     Economy(core::Context& context, core::LevelSaves& levelSaves, services::Analytics& analytics,
             services::PromotionBlocks& promotions, Hooks callbacks);
 
-    /// For the first step of the start-up chain: saves the restored balances and asks for advert consent.
+    /// For the first step of the start-up chain: asks for advert consent.
     void start();
     /// All but the daily check, whose turn the title page decides.
     void titleEntered();

@@ -86,6 +86,7 @@ void Features::wireTitlePage() {
     scope_.onPress(title_["sharebtn"], [this] { store_.shareGameFun(); });
     scope_.onPress(title_["spwheel"], [this] { economy_.wheel.spin_fun(); });
     scope_.onTap(title_["downlolad_btn1"], [this] { levels_.downloadPopup.Downloadlevelpopup(); });
+    services_.promotionButtons.wire(title_.clip());
 }
 
 void Features::wireLevelSelect() {
@@ -120,7 +121,11 @@ void Features::wireSettingsPanel() {
 void Features::runStep(Screen step) {
     services_.runStep(step);
     switch (step) {
-        case Screen::Logo: economy_.start(); break;
+        case Screen::Logo:
+            // A file that held no saved game is left as it is until the third step.
+            if (context_.state.restorable(core::SavedState::tcoin) != nullptr) economy_.coins.updateCoins();
+            economy_.start();
+            break;
         case Screen::Declaration:
             context_.library.load("TCommonui");
             levels_.checks.levelVersionCheckFun();

@@ -44,9 +44,9 @@ TEST(Startup, TheStepsKeepTheirTimesThroughAPause) {
     game.wait(2ms);
     EXPECT_EQ(game.text("vtxt"), "v1.0.0");
 
-    const std::vector<std::pair<std::string, stage::Duration>> steps{
-        {"declaration", 500ms}, {"", 500ms},         {"ganalytics", 500ms},
-        {"admob", 1000ms},      {"promote", 1000ms}, {"coremob", 500ms}};
+    const std::vector<std::pair<std::string, stage::Duration>> steps{{"declaration", 500ms}, {"", 500ms},
+                                                                     {"ganalytics", 500ms},  {"admob", 1000ms},
+                                                                     {"promote", 1000ms},    {"coremob", 500ms}};
     for (const auto& step : steps) {
         EXPECT_EQ(game.screen(), step.first);
         game.wait(step.second - 2ms);
@@ -112,6 +112,8 @@ TEST(Startup, FilesThatHoldNoObjectAreAFirstLaunch) {
         Game game;
         game.write(stateFile, bytes);
         game.write("File1to20.conf", bytes);
+        game.launch();
+        EXPECT_EQ(game.read(stateFile), bytes);
         game.launchToTitle();
         EXPECT_EQ(game.text("earncoin_mc/txtCoins"), "50");
     }
@@ -123,8 +125,8 @@ TEST(Startup, NoValueUnderAnyKeyStopsTheGame) {
     model.tap("play_mc");
     model.pause();
     Json keys = model.saved();
-    for (const char* key : {"Fframe", "ssnum", "completed", "SpinWheelCount", "spinentry", "RewardStance",
-                            "SpentCount", "Object1to20", "levels_completed_totally", "promocategory"}) {
+    for (const char* key : {"Fframe", "ssnum", "completed", "SpinWheelCount", "spinentry", "RewardStance", "SpentCount",
+                            "Object1to20", "levels_completed_totally", "promocategory"}) {
         keys[key] = nullptr;
     }
 
