@@ -96,8 +96,7 @@ TEST_F(Downloads, TheBackgroundDownloadLeavesAnotherLevelsBarAlone) {
     start();
     tapTile(20);
     game.waitWithoutReplies(1s);
-    game.back();
-    game.tap("exit_panel/exit_btn");
+    leaveByBackKey();
     ASSERT_FALSE(stored(21));
 
     tapTile(30);

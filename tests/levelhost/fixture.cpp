@@ -5,7 +5,8 @@
 namespace vaultmere::test {
 
 LevelHostTest::LevelHostTest() : game({{"backend", backend.address()}}) {
-    for (const int level : {1, 2, 10}) game.bundle(fileOf(level), TINY_ROOM);
+    game.settings["economy"]["timeServer"] = "";  // Or the next daily gift would fall due.
+    game.bundle(fileOf(1), TINY_ROOM);
 }
 
 LevelHostTest::~LevelHostTest() {
@@ -44,11 +45,18 @@ void LevelHostTest::setOnline(bool online) {
 }
 
 void LevelHostTest::start(Json saved) {
-    if (!saved.is_null()) {
-        saved.emplace("tcoin", 50);
+    if (!game.read("vaultmere3.conf")) {
+        // A player who is past the first-run choice, and has had the daily gift.
+        saved.update({{"tcoin", 50}, {"Begpop_var", true}, {"Beginner_var", true}, {"gift_Timer_checked", false}});
         game.write("vaultmere3.conf", toText(saved));
     }
     game.launchToTitle();
+    game.tap("play_mc");
+}
+
+void LevelHostTest::leaveByBackKey() {
+    game.back();
+    game.tap("exit_panel/exit_btn");
     game.tap("play_mc");
 }
 

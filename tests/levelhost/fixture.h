@@ -31,8 +31,10 @@ protected:
     void install(int level) { game.write(fileOf(level), tinyRoom()); }
     bool stored(int level) const { return game.read(fileOf(level)).has_value(); }
 
-    /// Launches to the level select, with these keys in a saved game if any are given.
-    void start(Json saved = nullptr);
+    /// Launches to the level select, with these keys in the saved game of a first launch.
+    void start(Json saved = Json::object());
+    /// From a room to the level select, taking no time.
+    void leaveByBackKey();
     void turnTo(int level);
     void tapTile(int level);
     void open(int level);

@@ -38,8 +38,7 @@ TEST_F(LevelSelect, OnlyTheLastLevelsPageOutlivesTheLaunch) {
     install(37);
     start();
     open(37);
-    game.back();
-    game.tap("exit_panel/exit_btn");
+    leaveByBackKey();
     EXPECT_TRUE(game.shown("L37/GMC"));
 
     turnTo(70);

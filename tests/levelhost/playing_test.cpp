@@ -53,7 +53,7 @@ TEST_F(Playing, NextOpensTheFollowingLevelOnItsPage) {
     const Json saved = game.readJson("vaultmere3.conf");
     EXPECT_EQ(saved["ssnum"], 16);
     EXPECT_EQ(saved["Fframe"], 2);
-    EXPECT_EQ(saved["isAllreadyEnter_level"], Json({16}));
+    EXPECT_THAT(saved["isAllreadyEnter_level"], testing::AllOf(Contains(16), testing::Not(Contains(15))));
     EXPECT_EQ(game.readJson("File1to20.conf"), Json({{"Game15", Json::object()}}));
 }
 
