@@ -57,6 +57,7 @@ void LevelHostTest::start(Json saved) {
 void LevelHostTest::leaveByBackKey() {
     game.back();
     game.tap("exit_panel/exit_btn");
+    if (game.shown("exit_panel")) game.back();
     game.tap("play_mc");
 }
 
