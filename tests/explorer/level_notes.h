@@ -1,0 +1,47 @@
+// What the explorer looks up in a level's tables: the answers to its locks, and where its items go.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "package/json.h"
+#include "room/level.h"
+#include "room/tables/row.h"
+
+namespace vaultmere::explorer {
+
+/// One stage of a prop.
+struct Lock {
+    std::string clip;
+    std::string family;
+    room::Row details;               ///< What the tables say under the family's key.
+    std::vector<std::string> flags;  ///< All are set once it is passed.
+    int consumes = 0;
+};
+
+class LevelNotes {
+public:
+    explicit LevelNotes(std::shared_ptr<const room::Level> level);
+
+    const room::Level& level() const { return *level_; }
+    const std::vector<Lock>& locksIn(const std::string& view) const { return locks_.at(view); }
+    /// The flags that the steps of a view's ladder ask about before they show this picture.
+    std::vector<std::string> flagsBehindPicture(const std::string& view, const std::string& picture) const;
+
+    /// Empty if the save's slots hold just what its flags say was picked up and not yet used.
+    std::string miscount(const Json& save) const;
+
+private:
+    int unitsUsed(int kind, const Json& save) const;
+    bool mayBeGone(int kind, const Json& save) const;
+
+    std::shared_ptr<const room::Level> level_;
+    std::map<std::string, std::vector<Lock>> locks_;
+};
+
+bool isSet(const Json& save, const std::string& flag);
+bool passed(const Lock& lock, const Json& save);
+
+}  // namespace vaultmere::explorer
