@@ -8,6 +8,7 @@ namespace vaultmere::backend {
 void addRoutes(Server& server, const std::filesystem::path& folder) {
     server.route("/probe", [](const Request&) { return Response{.body = "ok"}; });
     addLevelRoutes(server, folder);
+    addEconomyRoutes(server, folder);
     addServiceRoutes(server, folder);
 }
 

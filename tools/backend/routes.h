@@ -11,6 +11,7 @@ namespace vaultmere::backend {
 void addRoutes(Server& server, const std::filesystem::path& folder);
 
 void addLevelRoutes(Server& server, const std::filesystem::path& folder);
+void addEconomyRoutes(Server& server, const std::filesystem::path& folder);
 void addServiceRoutes(Server& server, const std::filesystem::path& folder);
 
 /// The file of the folder that the last part of the request's path names, or "not found".
