@@ -52,7 +52,8 @@ TEST(Consent, OnlyAFormThatFailsToLoadKeepsAdvertsAway) {
         EXPECT_EQ(advertEvents(game, "rewarded", "load"), loads) << behaviour;
         EXPECT_FALSE(game.saved().value("consent_showed", false)) << behaviour;
         game.tap("mcWatchVideo");
-        EXPECT_EQ(game.shown("pros1"), loads > 0) << behaviour;
+        EXPECT_EQ(game.shown("houseAdvert"), loads > 0) << behaviour;
+        EXPECT_FALSE(game.shown("pros1")) << behaviour;
     }
 }
 
@@ -88,7 +89,7 @@ TEST(RewardedVideo, SpinnerStopsWhenItFails) {
         Game game(withAdverts({{failure, true}}));
         openEarnPanel(game);
         game.tap("mcWatchVideo");
-        EXPECT_TRUE(game.shown("pros1")) << failure;
+        EXPECT_EQ(game.shown("pros1"), failure == "loadFails");
         game.wait(1s);
         EXPECT_FALSE(game.shown("pros1")) << failure;
         EXPECT_EQ(game.shown("adspanel"), failure == "loadFails");
@@ -169,7 +170,7 @@ TEST(Pause, ALevelThatIsPausedKilledAndContinuedIsAsItWas) {
     install(game);
     startLevel(game);
     Walker walker(game, 1);
-    walker.play("tap object1 zoom3 mc object2");
+    walker.play("tap zoom3 mc object2");
     game.pause();
     EXPECT_EQ(game.music(), "");
     game.resume();

@@ -88,12 +88,12 @@ TEST(Walkthrough, IsBoughtOnceAndOpensAgainWithoutCoins) {
 }
 
 TEST(Walkthrough, IsFreeForABeginnerAndForAnOlderPurchase) {
-    Game game;
+    Game game(Json{{"economy", {{"walkthroughVideos", {"http://127.0.0.1/first"}}}}});
     install(game, {{"Expert_var", false}});
     startLevel(game);
     game.tap("walk_btn");
     EXPECT_FALSE(game.shown("mcWalkthrough"));
-    EXPECT_EQ(game.events("link").size(), 1);
+    EXPECT_THAT(game.events("link", "url"), ElementsAre("http://127.0.0.1/first"));
     EXPECT_EQ(coins(game), 50);
 
     Game older;

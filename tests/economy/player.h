@@ -30,7 +30,7 @@ inline Json withAdverts(Json behaviour = Json::object()) {
 inline void startLevel(Game& game) {
     Walker walker(game, 1);
     walker.enter();
-    walker.play("tap play_btn btn btclose");
+    walker.play("tap play_btn btn btclose object1");
 }
 
 /// After a kill.
