@@ -122,6 +122,7 @@ void PrizeWheel::refresh() {
     if (!spinmc_.visible()) return;
     const auto remaining = allowance_.remaining();
     spinmc_["ssr/sptxt"].setNumber(allowance_.spins());
+    spinmc_["spinner/face"].goTo(allowance_.spins() > 0 ? "ready" : "spent");
     spinmc_["invitation"].setVisible(!remaining);
     spinmc_["timebox"].setVisible(remaining.has_value());
     spinmc_["nextspin"].setVisible(remaining.has_value());

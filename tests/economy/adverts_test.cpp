@@ -179,7 +179,9 @@ TEST(Pause, ALevelThatIsPausedKilledAndContinuedIsAsItWas) {
     EXPECT_NE(game.music(), "");
 
     game.pause();
-    continueLevel(game);
+    game.kill();
+    walker.enter();
+    walker.play("tap continue_btn");
     EXPECT_NO_THROW(walker.play("expect view zoom3\nexpect holding score-sheet and holding screwdriver"));
 }
 

@@ -16,7 +16,8 @@ TEST(Hint, CostsFiveOnceAndStaysPaidAfterAKill) {
     EXPECT_EQ(onDisk(game, "tcoin"), 0);
     EXPECT_EQ(onDisk(game, "SpentCount")[1], 5);
 
-    continueLevel(game);
+    game.kill();
+    startLevel(game);
     game.tap("hint_btn");
     EXPECT_FALSE(game.shown("mcHint11Puzzle"));
     EXPECT_EQ(coins(game), 0);
@@ -79,7 +80,8 @@ TEST(Walkthrough, IsBoughtOnceAndOpensAgainWithoutCoins) {
     game.tap("mcWalkthrough/btnConfirm");
     EXPECT_EQ(onDisk(game, "tcoin"), 0);
 
-    continueLevel(game);
+    game.kill();
+    startLevel(game);
     game.tap("walk_btn");
     game.tap("btnConfirm2");
     const std::string link = backend.address() + "/walkthrough/1";
@@ -115,7 +117,8 @@ TEST(Highlight, IsBoughtOnceAndThenSwitchedForFree) {
     game.wait(3s);
     EXPECT_FALSE(game.shown("glitterpopup"));
 
-    continueLevel(game);
+    game.kill();
+    startLevel(game);
     game.tap("Glow_btn");
     game.tap("btnConfirm3");
     EXPECT_THAT(onDisk(game, "arrGliterEnabled"), IsEmpty());

@@ -33,13 +33,6 @@ inline void startLevel(Game& game) {
     walker.play("tap play_btn btn btclose object1");
 }
 
-/// After a kill.
-inline void continueLevel(Game& game) {
-    Walker walker(game, 1);
-    walker.enter();
-    walker.play("tap continue_btn");
-}
-
 inline Json onDisk(const Game& game, const std::string& key) {
     return game.readJson(core::SavedState::file).value(key, Json());
 }
