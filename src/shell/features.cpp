@@ -159,6 +159,7 @@ void Features::titleEntered() {
     firstRun_.offerSoon();
     if (title_.takeDailyRewardCheck(firstRun_.offered())) economy_.daily.dailyreward();
     economy_.titleEntered();
+    click();
     title_.showNews(services_.newGame.hasNews());
 }
 
