@@ -30,6 +30,7 @@ void Completion::shared_object(room::LevelEntry& room) {
     panel_.More_object(room);
     economy_.rateMe.ratemepopfun();
     services_.social.socialPop();
+    services_.fullScreen.ShowFullPromoFun(level);
 
     const int reward = NumofRewardsGiven(settleSpentCoins(level));
     context_.player.markCompleted(level);

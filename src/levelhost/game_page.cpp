@@ -61,6 +61,7 @@ void GamePage::loadComple(std::shared_ptr<const room::Level> level) {
 }
 
 void GamePage::MainMenu() {
+    services_.fullScreen.hide();
     pause_.hide();
     loader_.stop();
     if (auto entry = std::exchange(MainRefMc_, nullptr)) {

@@ -54,6 +54,8 @@ public:
 
     stage::Stage& stage() { return stage_; }
     const shell::Shell& shell() const { return shell_; }
+    platform::Platform& platform() { return services_.platform(); }
+    const core::Settings& settings() const { return settings_; }
     StageClock& clock() { return clock_; }
     const RecordingAudio& audio() const { return audio_; }
 

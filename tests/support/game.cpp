@@ -68,6 +68,14 @@ void Game::launchToTitle() {
     waitUntil([this] { return screen() == "title1"; });
 }
 
+platform::Platform& Game::platform() {
+    return game().platform();
+}
+
+const core::Settings& Game::settingsInUse() const {
+    return game().settings();
+}
+
 void Game::kill() {
     calendar_ = calendar();
     game_.reset();

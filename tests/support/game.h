@@ -109,6 +109,11 @@ public:
     Json level() const;  ///< Null while no level is loaded.
     room::HintPreview hint() const;
 
+    // For a test that makes a feature of its own beside the running game.
+
+    platform::Platform& platform();
+    const core::Settings& settingsInUse() const;
+
     // What has left the game, over all its launches, since the events were last cleared.
 
     std::vector<Json> events(std::string_view type) const;
