@@ -11,7 +11,7 @@ ServicesTest::ServicesTest() {
     backend.put("Game11.vpk", desktop::readFile(TINY_ROOM).value());
 }
 
-void ServicesTest::start(Game& who, const Json& saved) {
+void ServicesTest::launch(Game& who, const Json& saved) {
     who.kill();
     Json state = who.readJson(stateFile);
     if (state.is_null()) state = {{"tcoin", 50}, {"Beginner_var", true}, {"Begpop_var", true}};
@@ -19,6 +19,10 @@ void ServicesTest::start(Game& who, const Json& saved) {
     who.write(stateFile, toText(state));
     who.launchToTitle();
     who.wait(3s);
+}
+
+void ServicesTest::start(Game& who, const Json& saved) {
+    launch(who, saved);
     if (who.shown("Daily_Gift")) who.clip("Daily_Gift").hide();
 }
 

@@ -14,7 +14,9 @@ protected:
 
     ServicesTest();
 
-    /// Launches to the title page, with these keys added to the saved game, and closes the daily gift.
+    /// Launches to the title page, with these keys added to the saved game.
+    static void launch(Game& who, const Json& saved = Json::object());
+    /// The same, with the daily gift put out of the way.
     static void start(Game& who, const Json& saved = Json::object());
     static void signIn(Game& who);
     /// From the title page to the level's start view. The tiny room is level 2, and level 11 on the server.

@@ -1,5 +1,5 @@
-#include "services/fixture.h"
 #include "services/catalogue.h"
+#include "services/fixture.h"
 
 namespace vaultmere::test {
 namespace {
@@ -28,9 +28,7 @@ protected:
 
     /// The states of the blocks of the daily gift, the exit panel, the reward box and the level-end panel.
     std::vector<int> statesOfAllBlocks() {
-        start(game, {{"dummyvar24", true}});
-        game.launchToTitle();
-        game.waitUntil([this] { return game.shown("Daily_Gift"); });
+        launch(game);
         std::vector<int> states{game.state("Daily_Gift/promo_mc"), game.state("Daily_Gift/promo_mc1")};
         start(game);
         game.back();
@@ -83,8 +81,10 @@ TEST_F(Promotions, AMissingOrDamagedFileIsFetchedAgainAndA404TriesTheFallback) {
 }
 
 TEST_F(Promotions, ShowingsRotateFromCountersThatAreWrappedIntoRange) {
+    start(game);  // The daily gift, which comes once, would take a turn.
     start(game, {{"promocategory", 6}, {"Recomanded_promo_count", -4}, {"Trending_promo_count", 99}});
-    for (const char* name : {"Frostlatch Cabin", "The Thirteenth Chime", "Midnight Sleeper", "The Last Lantern", "Sands of Amarkhet"}) {
+    for (const char* name :
+         {"Frostlatch Cabin", "The Thirteenth Chime", "Midnight Sleeper", "The Last Lantern", "Sands of Amarkhet"}) {
         EXPECT_EQ(exitPanelGame(), name);
     }
     game.back();
@@ -94,7 +94,8 @@ TEST_F(Promotions, ShowingsRotateFromCountersThatAreWrappedIntoRange) {
 }
 
 TEST_F(Promotions, OnlyWebAndStoreLinksMayBeOpened) {
-    for (const char* link : {"https://a.example/?b=c", "market://details?id=a"}) EXPECT_TRUE(services::isWebOrStoreLink(link));
+    for (const char* link : {"https://a.example/?b=c", "market://details?id=a"})
+        EXPECT_TRUE(services::isWebOrStoreLink(link));
     for (const char* link : {"", "file:///etc/passwd", "mailto:a@b", "-https://a", "https://a b", "https://a\n"}) {
         EXPECT_FALSE(services::isWebOrStoreLink(link)) << link;
     }

@@ -7,6 +7,8 @@ namespace {
 
 constexpr const char* sessionFile = "signed-in-account";
 constexpr stage::Duration latency{100};
+// As slow as a real connection, by which time the game has counted this launch.
+constexpr stage::Duration timeToConnect{800};
 
 /// The object under a key, made if something else or nothing is there.
 Json& branch(Json& object, const std::string& key) {
@@ -37,7 +39,7 @@ void FolderGameServices::later(std::function<void()> answer) {
 
 void FolderGameServices::initialise(Listener listener) {
     listener_ = std::move(listener);
-    later(listener_.initialised);
+    scope_.after(timeToConnect, listener_.initialised);
 }
 
 bool FolderGameServices::signedIn() const {
