@@ -35,7 +35,7 @@ vaultmere_compiled_targets(${PROJECT_SOURCE_DIR} targets)
 set(programs ${targets})
 list(FILTER programs INCLUDE REGEX "^vaultmere")
 add_custom_target(programs)
-add_dependencies(programs packages ${programs})
+add_dependencies(programs packages walkthroughs ${programs})
 
 if(VAULTMERE_PRECOMPILE)
     vaultmere_precompiled(precompiled)

@@ -6,6 +6,7 @@ set(VAULTMERE_SERVED ${CMAKE_BINARY_DIR}/served)  # The folder of the backend th
 file(MAKE_DIRECTORY ${VAULTMERE_SERVED})
 
 add_custom_target(packages ALL)
+add_custom_target(walkthroughs ALL)
 configure_file(${PROJECT_SOURCE_DIR}/assets/settings.json ${VAULTMERE_SHARE}/settings.json COPYONLY)
 
 # vaultmere_package(SOURCE OUTPUT [DRAFT]): bakes a source folder as part of the target `packages`.
@@ -36,8 +37,9 @@ function(vaultmere_walkthrough page number)
         add_custom_command(OUTPUT ${picture} COMMAND ${VAULTMERE_BAKER} show ${package} ${picture} ${symbol}
             DEPENDS ${package} COMMENT "Drawing ${symbol} for walkthrough ${number}" VERBATIM)
     endforeach()
-    add_custom_target(walkthrough${number} ALL DEPENDS ${pictures})
+    add_custom_target(walkthrough${number} DEPENDS ${pictures})
     add_dependencies(walkthrough${number} package-Game${number})
+    add_dependencies(walkthroughs walkthrough${number})
 endfunction()
 
 vaultmere_package(${PROJECT_SOURCE_DIR}/assets/shell ${VAULTMERE_SHARE}/Shell.vpk)
