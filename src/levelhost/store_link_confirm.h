@@ -15,7 +15,6 @@ public:
     void promoyesfun(std::string link);
     void offerMakerPage() { promoyesfun(context_.settings.text("store.makerPage")); }
 
-    bool visible() const { return promoyes_.visible(); }
     void hide() { promoyes_.hide(); }
 
 private:

@@ -56,6 +56,16 @@ TEST_F(Downloads, ABadReplyStoresNothingAndCanBeRetried) {
     EXPECT_EQ(game.saved()["L11"], 4);
 }
 
+TEST_F(Downloads, ABadReplyLeavesAFileThatHasArrivedMeanwhile) {
+    backend.answer(levelFiles, 200, "<html>Please sign in</html>");
+    start({{"level_download_conform", true}});
+    game.tap("d11");
+    install(11);
+    game.wait(1s);
+    EXPECT_THAT(levelRequests(), SizeIs(1));
+    EXPECT_EQ(game.read(fileOf(11)), tinyRoom());
+}
+
 TEST_F(Downloads, ARefusedConnectionIsAFailureWithoutFallback) {
     serve(11);
     game.settings["levels"]["server_path"] = "http://127.0.0.1:1/";

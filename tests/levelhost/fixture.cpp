@@ -4,7 +4,7 @@
 
 namespace vaultmere::test {
 
-LevelHostTest::LevelHostTest() : game({{"backend", backend.address()}}) {
+LevelHostTest::LevelHostTest() : game(Json{{"backend", backend.address()}}) {
     game.settings["economy"]["timeServer"] = "";  // Or the next daily gift would fall due.
     game.bundle(fileOf(1), TINY_ROOM);
 }

@@ -88,6 +88,29 @@ TEST_F(Playing, ALevelThatWasLeftCanBeContinuedButNotAfterReplay) {
     EXPECT_FALSE(game.shown("continue_btn"));
 }
 
+TEST_F(Playing, LeavingWithoutClaimingKeepsTheRewardForTheNextCompletion) {
+    start({{"ratemeshowyes", true}});
+    open(1);
+    solve();
+    leaveByBackKey();
+    game.wait(1s);
+    EXPECT_FALSE(game.shown("RewardBox"));
+    EXPECT_EQ(game.music(), "bgSnd");
+    complete(1);
+    EXPECT_EQ(game.saved()["tcoin"], 55);
+}
+
+TEST_F(Playing, TheRoomWaitsOutOfSightWhileALanguageIsChosen) {
+    start();
+    open(1);
+    game.tap("play_btn");
+    game.wait(3s);
+    game.tap("Symbol13copy2_95");
+    EXPECT_FALSE(game.shown("gameMc"));
+    game.tap("Titlecontinue5");
+    EXPECT_TRUE(game.touchable("zoom1"));
+}
+
 TEST_F(Playing, HomeWhileTheVaultDoorTurnsLoadsNothing) {
     start();
     tapTile(1);
