@@ -21,9 +21,9 @@ void report(std::string_view name, double value, std::string_view unit) {
     std::cout << fmt::format("{} {:.4g} {}", name, value, unit) << std::endl;
 }
 
-/// A memory figure of this process, in MiB.
-double memory(const std::string& field) {
-    std::ifstream status("/proc/self/status");
+/// A memory figure of a process, in MiB.
+double memory(const std::string& field, pid_t process = getpid()) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / kibibytesPerMebibyte;
     }
@@ -95,9 +95,8 @@ void openAndLeave() {
     report("rss_growth", memory("VmRSS") - settled, "MiB");
 }
 
-void runInWindow() {
+void launchInWindow() {
     constexpr int launches = 5;
-    constexpr auto startUp = 12s;
     const test::VirtualDisplay display;
     const auto lit = [&] { return display.colourAt(designArea.centre()) != 0; };
     test::Game installation;
@@ -113,12 +112,36 @@ void runInWindow() {
         times.emplace_back(Clock::now() - start);
     }
     report("first_picture", percentile(times, 0.5), "ms");
+}
 
-    const test::Process game(command);
-    std::this_thread::sleep_for(startUp);
+/// Clicks its way into level 1, where a windowless twin shows that the buttons are.
+void idleInWindow() {
+    constexpr auto settle = 3s;
+    constexpr auto startUp = 10s;
+    const test::VirtualDisplay display;
+    test::Game installation;
+    test::Game twin;
+    installQuietPlayer(installation);
+    installQuietPlayer(twin);
+    const test::Process game(display.command(installation));
+    twin.launch();
+    const auto wait = [&](std::chrono::seconds time) {
+        twin.wait(time);
+        std::this_thread::sleep_for(time);
+    };
+
+    wait(startUp);
+    for (const char* button : {"Daily_Gift/btnClose", "play_mc", "L1", "play_btn", "btn", "btclose"}) {
+        display.click(twin.touchPoint(button));
+        twin.tap(button);
+        wait(settle);
+    }
     const Milliseconds before = processorTime(game);
-    std::this_thread::sleep_for(idleTime);
-    report("title_cpu", 100 * (processorTime(game) - before) / idleTime, "%");
+    wait(idleTime);
+    desktop::OffscreenScreen screen;
+    if (!display.shows(screen.frame(twin.stage()), designArea)) throw std::runtime_error("the window is not in the room");
+    report("idle_cpu", 100 * (processorTime(game) - before) / idleTime, "%");
+    report("window_rss", memory("VmHWM", game.id()), "MiB");
 }
 
 }  // namespace
@@ -130,7 +153,8 @@ int main() try {
     bench::playLevelOne();
     bench::idle();
     bench::openAndLeave();
-    bench::runInWindow();
+    bench::launchInWindow();
+    bench::idleInWindow();
     const auto bytes = static_cast<double>(std::filesystem::file_size(desktop::bundleFolder() / "Game1.vpk"));
     bench::report("package_size", bytes / bench::kibibytesPerMebibyte / bench::kibibytesPerMebibyte, "MiB");
     return EXIT_SUCCESS;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/geometry.h"
+#include "desktop/bitmap.h"
 #include "support/game.h"
 #include "support/process.h"
 
@@ -67,6 +67,21 @@ public:
     std::uint32_t colourAt(Point point) const {
         return pixels().at(std::lround(point.y) * width + std::lround(point.x)) & colourBits;
     }
+
+/// Whether it shows this picture inside the box, give or take a glint.
+bool shows(const desktop::Bitmap& expected, const Rect& box) const {
+    const auto actual = pixels();
+    const auto wanted = expected.pixels();
+    int different = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
+            const int index = y * width + x;
+            if (((actual.at(index) ^ wanted[index]) & colourBits) != 0) ++different;
+        }
+    }
+    constexpr float allowedShare = 0.05F;
+    return static_cast<float>(different) < box.width * box.height * allowedShare;
+}
 
 private:
     driver::TemporaryFolder folder_;

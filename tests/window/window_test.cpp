@@ -11,21 +11,6 @@
 namespace vaultmere::test {
 namespace {
 
-/// Whether the display shows, in this box, what the windowless game shows there.
-bool showsTheSame(const VirtualDisplay& display, const desktop::Bitmap& expected, const Rect& box) {
-    const auto actual = display.pixels();
-    const auto wanted = expected.pixels();
-    int different = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
-        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
-            const int index = y * VirtualDisplay::width + x;
-            if (((actual.at(index) ^ wanted[index]) & VirtualDisplay::colourBits) != 0) ++different;
-        }
-    }
-    constexpr float allowedShare = 0.05F;
-    return static_cast<float>(different) < box.width * box.height * allowedShare;
-}
-
 TEST(Window, ShowsTheGameTakesClicksAtAnySizeAndSavesOnASignal) {
     Game twin;
     twin.launchToTitle();
@@ -38,11 +23,11 @@ TEST(Window, ShowsTheGameTakesClicksAtAnySizeAndSavesOnASignal) {
     const VirtualDisplay display;
     Game installation;
     Process game(display.command(installation));
-    ASSERT_TRUE(eventually([&] { return showsTheSame(display, welcome, button); })) << game.output();
+    ASSERT_TRUE(eventually([&] { return display.shows(welcome, button); })) << game.output();
 
     // The picture and the touch areas follow the window's size.
     display.xdotool({"search", "--name", "^Vaultmere$", "windowsize", "640", "360"});
-    ASSERT_TRUE(eventually([&] { return !showsTheSame(display, welcome, button); }));
+    ASSERT_TRUE(eventually([&] { return !display.shows(welcome, button); }));
     const auto panel = [&] { return display.colourAt({designArea.width / 4, designArea.height / 4}); };
     ASSERT_TRUE(eventually([&] { return panel() != 0; }));
     const std::uint32_t before = panel();
