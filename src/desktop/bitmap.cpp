@@ -39,13 +39,6 @@ std::span<std::uint32_t> Bitmap::pixels() const {
     return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface())), size_.area()};
 }
 
-void Bitmap::changed() {
-    if (empty()) return;
-    cairo_surface_mark_dirty(surface());
-    const auto all = pixels();
-    opaque_ = std::all_of(all.begin(), all.end(), [](std::uint32_t pixel) { return pixel >> alphaShift == fullAlpha; });
-}
-
 Bitmap haloOf(const Bitmap& picture, int reach) {
     if (picture.empty()) return {};
     const PixelSize inner = picture.size();

@@ -39,13 +39,11 @@ public:
     Pen pen() const { return Pen(cairo_create(surface())); }
 
     /// To be called after writing to pixels().
-    void changed();
-    bool opaque() const { return opaque_; }
+    void changed() const { cairo_surface_mark_dirty(surface()); }
 
 private:
     Owned<cairo_surface_t, cairo_surface_destroy> surface_;
     PixelSize size_;
-    bool opaque_ = false;
 };
 
 /// A soft white copy of the picture's outline, larger by `reach` pixels on every side.

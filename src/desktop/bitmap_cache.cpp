@@ -5,9 +5,16 @@
 #include "desktop/webp.h"
 
 namespace vaultmere::desktop {
+namespace {
+
+constexpr int mostThreads = 4;
+constexpr PixelSize worthAThread{300, 300};
+
+}  // namespace
 
 void BitmapCache::beginFrame(const std::vector<Piece>& pieces, std::size_t budget) {
     ++frame_;
+    threadsThisFrame_ = 0;
     // This must come first: a new image may have taken the address of one that is gone.
     std::erase_if(entries_, [](const auto& held) { return held.first.image && held.second.image.expired(); });
     for (const Piece& piece : pieces) {
@@ -26,6 +33,7 @@ void BitmapCache::beginFrame(const std::vector<Piece>& pieces, std::size_t budge
 
 const Bitmap& BitmapCache::bitmap(const Piece& piece) {
     Entry& held = entry(piece);
+    if (held.coming.valid()) held.bitmap = held.coming.get();
     if (piece.haloReach == 0) return held.bitmap;
     if (held.halo.empty()) held.halo = haloOf(held.bitmap, piece.haloReach);
     return held.halo;
@@ -45,12 +53,20 @@ BitmapCache::Key BitmapCache::keyOf(const Piece& piece) {
 BitmapCache::Entry& BitmapCache::entry(const Piece& piece) {
     const auto [place, added] = entries_.try_emplace(keyOf(piece));
     Entry& held = place->second;
-    if (added) {
-        held.image = piece.image;
-        held.bitmap =
-            piece.text ? typesetter_.render(*piece.text, piece.size) : decodeWebp(piece.image->read(), piece.size);
-        held.lastFrame = frame_;
+    if (!added) return held;
+    held.image = piece.image;
+    held.lastFrame = frame_;
+    if (piece.text) {
+        held.bitmap = typesetter_.render(*piece.text, piece.size);
+        return held;
     }
+
+    // The package is read here, on the event thread; only the decoding leaves it.
+    std::string bytes = piece.image->read();
+    held.opaque = isOpaqueWebp(bytes);
+    const bool threaded = piece.size.area() >= worthAThread.area() && threadsThisFrame_++ < mostThreads;
+    held.coming = std::async(threaded ? std::launch::async : std::launch::deferred, decodeWebp, std::move(bytes),
+                             Bitmap(piece.size));
     return held;
 }
 

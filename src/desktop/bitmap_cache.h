@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@ public:
     /// Forgets the images that are gone, then those longest out of sight until `budget` pixels are left.
     void beginFrame(const std::vector<Piece>& pieces, std::size_t budget);
 
+    /// Sets a text, or begins to decode a sprite beside the others that the frame needs.
+    void prepare(const Piece& piece) { entry(piece); }
+    /// Known before the decoding is over.
+    bool opaque(const Piece& piece) { return piece.haloReach == 0 && entry(piece).opaque; }
     const Bitmap& bitmap(const Piece& piece);
 
     std::size_t pixelsHeld() const;
@@ -34,6 +39,8 @@ private:
 
     struct Entry {
         std::weak_ptr<const platform::Image> image;
+        std::future<Bitmap> coming;
+        bool opaque = false;
         Bitmap bitmap;
         Bitmap halo;
         std::uint64_t lastFrame = 0;
@@ -47,6 +54,7 @@ private:
     Typesetter typesetter_;
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 0;
+    int threadsThisFrame_ = 0;
 };
 
 }  // namespace vaultmere::desktop

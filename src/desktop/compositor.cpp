@@ -26,7 +26,8 @@ bool copiesPlainly(const Piece& piece) {
     return piece.aligned() && piece.paint == platform::Paint{};
 }
 
-void paint(const Bitmap& screen, const Rect& area, const Piece& piece, const Bitmap& bitmap) {
+void paint(const Bitmap& screen, const Rect& area, const Piece& piece, BitmapCache& cache) {
+    const Bitmap& bitmap = cache.bitmap(piece);
     if (bitmap.empty()) return;
     // Each piece has a pen of its own, because a pen that has met a bad matrix draws nothing more.
     const Pen owner = screen.pen();
@@ -48,7 +49,7 @@ void paint(const Bitmap& screen, const Rect& area, const Piece& piece, const Bit
         cairo_paint(pen);
         cairo_pop_group_to_source(pen);
     }
-    if (bitmap.opaque() && copiesPlainly(piece)) cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
+    if (cache.opaque(piece) && copiesPlainly(piece)) cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
     cairo_paint_with_alpha(pen, piece.paint.opacity);
 }
 
@@ -79,17 +80,21 @@ void Compositor::repaint(const Rect& area) {
     for (auto piece = shown_.pieces().rbegin(); piece != shown_.pieces().rend() && !covered; ++piece) {
         if (!piece->bounds.overlaps(area)) continue;
         seen.push_back(&*piece);
-        covered = piece->bounds.intersected(area) == area && copiesPlainly(*piece) && cache_.bitmap(*piece).opaque();
+        if (piece->image) cache_.prepare(*piece);
+        covered = piece->bounds.intersected(area) == area && copiesPlainly(*piece) && cache_.opaque(*piece);
     }
     std::reverse(seen.begin(), seen.end());
 
-    if (!covered) {
+    // Texts are set while the sprites are being decoded.
+    for (const Piece* piece : seen) cache_.prepare(*piece);
+
+    if (!covered || cache_.bitmap(*seen.front()).empty()) {
         const Pen black = picture_.pen();
         clipTo(black.get(), area);
         cairo_paint(black.get());
     }
 
-    for (const Piece* piece : seen) paint(picture_, area, *piece, cache_.bitmap(*piece));
+    for (const Piece* piece : seen) paint(picture_, area, *piece, cache_);
 }
 
 }  // namespace vaultmere::desktop

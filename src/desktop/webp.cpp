@@ -11,7 +11,13 @@ constexpr PixelSize largestSprite{4096, 4096};
 
 }  // namespace
 
-Bitmap decodeWebp(std::string_view bytes, PixelSize size) {
+bool isOpaqueWebp(std::string_view bytes) {
+    WebPBitstreamFeatures features;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    return WebPGetFeatures(data, bytes.size(), &features) == VP8_STATUS_OK && features.has_alpha == 0;
+}
+
+Bitmap decodeWebp(std::string_view bytes, Bitmap bitmap) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK)
@@ -19,7 +25,7 @@ Bitmap decodeWebp(std::string_view bytes, PixelSize size) {
     const PixelSize baked{config.input.width, config.input.height};
     if (baked.area() > largestSprite.area()) return {};
 
-    Bitmap bitmap(size);
+    const PixelSize size = bitmap.size();
     if (bitmap.empty()) return {};
     config.options.use_threads = 1;
     config.options.use_scaling = baked != size ? 1 : 0;

@@ -7,7 +7,10 @@
 
 namespace vaultmere::desktop {
 
-/// Scales while it decodes, so the picture never exists at its baked size. Damaged or absurd ones give an empty bitmap.
-Bitmap decodeWebp(std::string_view bytes, PixelSize size);
+/// Reads only the header.
+bool isOpaqueWebp(std::string_view bytes);
+
+/// Fills the bitmap, scaling while it decodes, and returns it. A damaged or absurd picture gives an empty one.
+Bitmap decodeWebp(std::string_view bytes, Bitmap bitmap);
 
 }  // namespace vaultmere::desktop
