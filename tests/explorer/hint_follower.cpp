@@ -19,10 +19,6 @@ constexpr const char* ring = "MHintani_mc";
 constexpr const char* slotGlow = "MHintani_mc1";
 constexpr const char* picturePanel = "mcHintContainer";
 
-std::size_t flagsSet(const Json& save) {
-    return static_cast<std::size_t>(std::count(save.begin(), save.end(), Json(true)));
-}
-
 }  // namespace
 
 void HintFollower::finishLevel() {
@@ -42,6 +38,7 @@ void HintFollower::followOneHint() {
     if (const std::string wrong = notes_.miscount(visitor_.save()); !wrong.empty()) throw Fault(wrong);
     putNotesAway();
 
+    const std::string target = notes_.targetOf(visitor_.viewName(), visitor_.comingHint());
     if (!visitor_.tap(visitor_.room().at("hint_btn"))) throw Fault("the hint button cannot be touched");
     awaitHint();
     if (stage::Clip* panel = shown(picturePanel)) {
@@ -49,6 +46,9 @@ void HintFollower::followOneHint() {
     } else if (shown(slotGlow) != nullptr) {
         followItemHint();
     } else {
+        if (!target.empty() && !visitor_.view().at(target).shown()) {
+            throw Fault("the hint points at " + target + ", which is hidden");
+        }
         touchUnder(*shown(ring));
     }
     visitor_.settle();

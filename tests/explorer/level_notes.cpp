@@ -51,6 +51,10 @@ bool isSet(const Json& save, const std::string& flag) {
     return save.contains(flag) && save[flag] == true;
 }
 
+std::size_t flagsSet(const Json& save) {
+    return static_cast<std::size_t>(std::count(save.begin(), save.end(), Json(true)));
+}
+
 bool passed(const Lock& lock, const Json& save) {
     return std::all_of(lock.flags.begin(), lock.flags.end(), [&](const auto& flag) { return isSet(save, flag); });
 }
@@ -79,6 +83,15 @@ std::vector<std::string> LevelNotes::flagsBehindPicture(const std::string& view,
         flags.insert(flags.end(), asked.begin(), asked.end());
     }
     return flags;
+}
+
+std::string LevelNotes::targetOf(const std::string& view, const room::HintPreview& hint) const {
+    if (hint.kind != "glow" && hint.kind != "hand") return {};
+    const auto kind = hint.kind == "glow" ? room::Hint::Kind::Glow : room::Hint::Kind::Hand;
+    for (const room::HintStep& step : level_->views.at(view).ladder) {
+        if (step.hint.kind == kind && step.hint.number == hint.number) return step.hint.target;
+    }
+    return {};
 }
 
 int LevelNotes::unitsUsed(int kind, const Json& save) const {

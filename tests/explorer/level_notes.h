@@ -8,6 +8,7 @@
 
 #include "package/json.h"
 #include "room/level.h"
+#include "room/level_entry.h"
 #include "room/tables/row.h"
 
 namespace vaultmere::explorer {
@@ -29,6 +30,8 @@ public:
     const std::vector<Lock>& locksIn(const std::string& view) const { return locks_.at(view); }
     /// The flags that the steps of a view's ladder ask about before they show this picture.
     std::vector<std::string> flagsBehindPicture(const std::string& view, const std::string& picture) const;
+    /// The clip that a glow or a hand of a view's ladder is meant for; empty for any other hint.
+    std::string targetOf(const std::string& view, const room::HintPreview& hint) const;
 
     /// Empty if the save's slots hold just what its flags say was picked up and not yet used.
     std::string miscount(const Json& save) const;
@@ -42,6 +45,7 @@ private:
 };
 
 bool isSet(const Json& save, const std::string& flag);
+std::size_t flagsSet(const Json& save);
 bool passed(const Lock& lock, const Json& save);
 
 }  // namespace vaultmere::explorer

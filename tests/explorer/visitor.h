@@ -31,6 +31,7 @@ public:
     std::string viewName() const { return game_.view(); }
     bool finished() const { return viewName() == "end"; }
     Json save() const { return game_.level(); }
+    room::HintPreview comingHint() const { return game_.hint(); }
     int kindInSlotAt(Point point);
 
     std::optional<Point> reach(stage::Clip& clip);

@@ -9,7 +9,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t mostMoves = 1200;
+constexpr std::size_t mostMoves = 600;
+constexpr std::size_t achievementsPerBolt = 5;
 constexpr std::array<stage::Duration, 6> pauses{0ms, 40ms, 150ms, 400ms, 700ms, 1500ms};
 
 bool takesTouches(const stage::Clip& clip) {
@@ -25,7 +26,12 @@ bool isFilledSlot(const stage::Clip& clip) {
 
 void Wanderer::wander() {
     for (std::size_t left = below(mostMoves); left > 0 && !visitor_.finished(); --left) {
+        const std::size_t achieved = flagsSet(visitor_.save());
         move();
+        // Progress is most easily lost while its animation still plays.
+        if (!visitor_.finished() && flagsSet(visitor_.save()) > achieved && below(achievementsPerBolt) == 0) {
+            below(2) == 0 ? leaveTheLevel() : killTheGame();
+        }
         visitor_.wait(pauses.at(below(pauses.size())));
         visitor_.closePanels();
     }
