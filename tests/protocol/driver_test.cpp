@@ -88,13 +88,14 @@ TEST_F(DriverTest, ABadStartGivesOneLineAndFails) {
 
 TEST_F(DriverTest, ATouchAtThePointThatTheTreeGivesPressesTheButton) {
     const Json tree = run(toTitle + "tree\n").at(1).at("root");
-    const Json* button = findNode(tree, "beginer");
+    // A first launch asks for consent.
+    const Json* button = findNode(tree, "accept");
     ASSERT_TRUE(button != nullptr && button->at("touch").is_array()) << tree;
 
     const int x = button->at("touch").at(0);
     const int y = button->at("touch").at(1);
     const auto answers = run(toTitle + fmt::format("down {0} {1}\nup {0} {1}\nwait 1000\ntree\n", x, y));
-    EXPECT_EQ(findNode(answers.back().at("root"), "beginer"), nullptr);
+    EXPECT_EQ(findNode(answers.back().at("root"), "accept"), nullptr);
 }
 
 }  // namespace
