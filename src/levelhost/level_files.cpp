@@ -33,6 +33,7 @@ bool LevelFiles::stored(int level) const {
 }
 
 Result<std::shared_ptr<const room::Level>> LevelFiles::open(int level) const {
+    if (!context_.library.getClass("fGamePlayUI")) return Error{"the in-level library did not load"};
     const platform::Storage& storage = context_.platform.storage;
     auto bytes = builtIn(level) ? storage.readBundled(levelFileName(level)) : storage.read(levelFileName(level));
     if (!bytes) return Error{"it cannot be read"};

@@ -119,6 +119,20 @@ TEST(Interstitial, NoticeGoesWhenTheAdvertFailsToShow) {
     EXPECT_FALSE(game.shown("AdLoadMc"));
 }
 
+TEST(Interstitial, NoticeGoesThoughTheLevelWasLeftUnderIt) {
+    Game game(withAdverts());
+    install(game);
+    startLevel(game);
+    game.wait(9min);
+    game.waitUntil([&] { return game.shown("AdLoadMc"); }, 1min);
+    game.back();
+    game.tap("exit_btn");
+    game.wait(3s);
+    if (game.shown("houseAdvert")) sitThroughAdvert(game);
+    EXPECT_EQ(game.screen(), "title1");
+    EXPECT_FALSE(game.shown("AdLoadMc"));
+}
+
 TEST(Interstitial, GreetsEveryLevelButTheFirstEver) {
     Game game(withAdverts());
     install(game, {{"initial_level_loaded", true}});
