@@ -5,10 +5,10 @@
 #include "desktop/standins/configured_referrer.h"
 #include "desktop/standins/configured_updates.h"
 #include "desktop/standins/consent_form.h"
-#include "desktop/standins/house_adverts.h"
 #include "desktop/standins/file_analytics.h"
 #include "desktop/standins/folder_database.h"
 #include "desktop/standins/folder_game_services.h"
+#include "desktop/standins/house_adverts.h"
 #include "desktop/standins/logged_rating.h"
 #include "desktop/standins/mail_sharing.h"
 

@@ -7,9 +7,9 @@
 #include "platform/adverts.h"
 #include "platform/analytics.h"
 #include "platform/audio.h"
+#include "platform/device.h"
 #include "platform/game_services.h"
 #include "platform/referrals.h"
-#include "platform/device.h"
 #include "platform/storage.h"
 #include "platform/web.h"
 

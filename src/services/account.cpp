@@ -1,6 +1,5 @@
 #include "services/account.h"
 
-
 namespace vaultmere::services {
 namespace {
 
@@ -9,7 +8,8 @@ constexpr stage::Duration signInAgainAfter{250};
 
 }  // namespace
 
-Account::Account(core::Context& context, const Hooks& hooks, NotificationStrip& strip, std::function<void()> onConnected)
+Account::Account(core::Context& context, const Hooks& hooks, NotificationStrip& strip,
+                 std::function<void()> onConnected)
     : context_(context),
       hooks_(hooks),
       services_(context.platform.gameServices),
@@ -36,10 +36,11 @@ bool Account::available() {
 
 void Account::CheckPlayGamesServices() {
     if (!available()) return;
-    services_.initialise({.initialised = scope_.guard([this] { initialisedHandler(); }),
-                          .signedIn = scope_.guard([this] { signInSuccessHandler(); }),
-                          .signInFailed = scope_.guard([this](const std::string& message) { signInFailedHandler(message); }),
-                          .signedOut = scope_.guard([this] { gameServices_signOutSuccessHandler(); })});
+    services_.initialise(
+        {.initialised = scope_.guard([this] { initialisedHandler(); }),
+         .signedIn = scope_.guard([this] { signInSuccessHandler(); }),
+         .signInFailed = scope_.guard([this](const std::string& message) { signInFailedHandler(message); }),
+         .signedOut = scope_.guard([this] { gameServices_signOutSuccessHandler(); })});
 }
 
 void Account::initialisedHandler() {

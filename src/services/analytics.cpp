@@ -1,6 +1,5 @@
 #include "services/analytics.h"
 
-
 namespace vaultmere::services {
 
 void Analytics::sendFilled(const Event& event, fmt::format_args arguments) {

@@ -1,8 +1,10 @@
 #include "services/catalogue.h"
 
 #include <sodium.h>
+
 #include <algorithm>
 #include <optional>
+
 #include "package/json.h"
 #include "package/package.h"
 
@@ -17,7 +19,8 @@ bool signatureHolds(std::string_view signedFile, std::string_view keyInHex) {
     std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> key{};
     std::size_t length = 0;
     if (sodium_init() < 0 || signedFile.size() < crypto_sign_BYTES) return false;
-    if (sodium_hex2bin(key.data(), key.size(), keyInHex.data(), keyInHex.size(), "\n", &length, nullptr) != 0) return false;
+    if (sodium_hex2bin(key.data(), key.size(), keyInHex.data(), keyInHex.size(), "\n", &length, nullptr) != 0)
+        return false;
     const std::string_view content = signedFile.substr(crypto_sign_BYTES);
     return length == key.size() &&
            crypto_sign_verify_detached(bytesOf(signedFile), bytesOf(content), content.size(), key.data()) == 0;

@@ -1,6 +1,5 @@
 #include "services/cloud_chooser.h"
 
-
 namespace vaultmere::services {
 
 CloudChooser::CloudChooser(core::Context& context, std::function<void(Choice)> carryOut)

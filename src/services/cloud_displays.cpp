@@ -1,6 +1,5 @@
 #include "services/cloud_displays.h"
 
-
 namespace vaultmere::services {
 namespace {
 

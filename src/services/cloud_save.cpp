@@ -1,6 +1,5 @@
 #include "services/cloud_save.h"
 
-
 namespace vaultmere::services {
 namespace {
 
@@ -155,16 +154,17 @@ void CloudSave::adopt() {
 void CloudSave::UpdateSavedGames() {
     if (std::exchange(isSaving_, true)) return;
     indicator_.CheckTimeToSave();
-    services_.save({savedGame_, description, toText(context_.state.sharedobj3())}, scope_.guard([this](SaveOutcome outcome) {
-        if (outcome == SaveOutcome::Failed) {
-            fail("the upload failed");
-            return;
-        }
-        // A conflict is left to the next upload.
-        isSaving_ = false;
-        LoadAndSave_ = false;
-        indicator_.CheckTimeToSaveEnd();
-    }));
+    services_.save({savedGame_, description, toText(context_.state.sharedobj3())},
+                   scope_.guard([this](SaveOutcome outcome) {
+                       if (outcome == SaveOutcome::Failed) {
+                           fail("the upload failed");
+                           return;
+                       }
+                       // A conflict is left to the next upload.
+                       isSaving_ = false;
+                       LoadAndSave_ = false;
+                       indicator_.CheckTimeToSaveEnd();
+                   }));
 }
 
 void CloudSave::fail(const std::string& reason) {

@@ -1,10 +1,14 @@
 #include "services/exit_panel.h"
 
-
 namespace vaultmere::services {
 
 ExitPanel::ExitPanel(core::Context& context, const Hooks& hooks, PromotionBlocks& promotions, NewGamePromotion& newGame)
-    : context_(context), hooks_(hooks), promotions_(promotions), newGame_(newGame), exit_panel_(context, "exit_panel"), scope_(context.stage) {
+    : context_(context),
+      hooks_(hooks),
+      promotions_(promotions),
+      newGame_(newGame),
+      exit_panel_(context, "exit_panel"),
+      scope_(context.stage) {
     scope_.onTap(exit_panel_["exit_btn"], [this] { quitFun22(); });
     scope_.onTap(exit_panel_["enter_inside"], [this] { Enter_in(); });
 }

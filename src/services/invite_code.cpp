@@ -1,6 +1,7 @@
 #include "services/invite_code.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -24,7 +25,8 @@ std::optional<unsigned> takeUnit(std::string_view& text) {
     const std::size_t length = lead >= leadOfThree ? 3 : lead >= leadOfTwo ? 2 : 1;
     if (text.size() < length) return std::nullopt;
     unsigned unit = length == 1 ? lead : lead & ~leadOfThree;
-    for (const char byte : text.substr(1, length - 1)) unit = unit << 6U | (static_cast<unsigned char>(byte) & followBits);
+    for (const char byte : text.substr(1, length - 1))
+        unit = unit << 6U | (static_cast<unsigned char>(byte) & followBits);
     text.remove_prefix(length);
     return unit;
 }

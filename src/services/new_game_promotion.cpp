@@ -37,7 +37,8 @@ NewGamePromotion::NewGamePromotion(core::Context& context, const Hooks& hooks, A
     scope_.onTap(NG_["close_mc"], [this] { remindFun(); });
     scope_.onTap(NG_["dont_mc"], [this] { dontmcFun(); });
     stage::Clip& entrance = NG_["newReleaseButton_mc"];
-    scope_.onState(entrance, entrance.lastState(), [this] { NG_[*remind_me_ >= mostShowings - 1 ? "close_mc" : "remind_mc"].show(); });
+    scope_.onState(entrance, entrance.lastState(),
+                   [this] { NG_[*remind_me_ >= mostShowings - 1 ? "close_mc" : "remind_mc"].show(); });
     scope_.onState(glitter_.clip(), glitter_.clip().lastState(), [this] { glitter_.hide(); });
 }
 
@@ -69,9 +70,11 @@ void NewGamePromotion::updatePackage() {
         return;
     }
     file_.download(file_.address("services.promotions.newGame", packageName, "?"),
-                   file_.address("services.promotions.newGameList", packageName, "?"), [this, version](bool fromFallback) {
+                   file_.address("services.promotions.newGameList", packageName, "?"),
+                   [this, version](bool fromFallback) {
                        FullPromotion_.set(version);
-                       analytics_.send(fromFallback ? events::logGameCLOUDserver : events::logGameMorvantserver, "ingamepromotion");
+                       analytics_.send(fromFallback ? events::logGameCLOUDserver : events::logGameMorvantserver,
+                                       "ingamepromotion");
                        applyRules();
                    });
 }
@@ -152,12 +155,14 @@ void NewGamePromotion::dismiss() {
 
 void NewGamePromotion::markNews() {
     const core::Screens& screens = context_.screens;
-    if (hasNews() && (screens.showing(core::Screen::Title) || screens.showing(core::Screen::LevelSelect))) hooks_.showNews();
+    if (hasNews() && (screens.showing(core::Screen::Title) || screens.showing(core::Screen::LevelSelect)))
+        hooks_.showNews();
 }
 
 // The game does not count days, so the launch number stands for the day.
 void NewGamePromotion::report(const std::string& what) {
-    analytics_.send(events::logMoreGameTitlePage, fmt::format("{} {}DAY {}", list_.text("NewGameName"), *context_.player.SessionNumber, what));
+    analytics_.send(events::logMoreGameTitlePage,
+                    fmt::format("{} {}DAY {}", list_.text("NewGameName"), *context_.player.SessionNumber, what));
 }
 
 }  // namespace vaultmere::services

@@ -16,7 +16,8 @@ PromotionPackage::Names exitNames() {
             .versionFile = "Exitpromotion.xml",
             .versionElement = "Exitpromo_version",
             .versionKey = "ExitPromotion_version",
-            .counterKeys = {"newrelease_promo_count", "Recomanded_promo_count", "Trending_promo_count", "Latest_promo_count"},
+            .counterKeys = {"newrelease_promo_count", "Recomanded_promo_count", "Trending_promo_count",
+                            "Latest_promo_count"},
             .categoryKey = "promocategory"};
 }
 
@@ -43,12 +44,14 @@ bool layOut(stage::Clip& block, PromotionPackage& package, int firstHeading) {
 PromotionBlocks::PromotionBlocks(core::Context& context, Analytics& analytics)
     : context_(context),
       analytics_(analytics),
-      exit_(context, exitNames(), [this](const PromotedGame& game) {
-          if (exitTap_ != nullptr) analytics_.send(*exitTap_, game.name);
-      }),
-      reward_(context, rewardNames(), [this](const PromotedGame&) {
-          if (rewardTap_ != nullptr) analytics_.send(*rewardTap_);
-      }),
+      exit_(context, exitNames(),
+            [this](const PromotedGame& game) {
+                if (exitTap_ != nullptr) analytics_.send(*exitTap_, game.name);
+            }),
+      reward_(context, rewardNames(),
+              [this](const PromotedGame&) {
+                  if (rewardTap_ != nullptr) analytics_.send(*rewardTap_);
+              }),
       scope_(context.stage) {}
 
 void PromotionBlocks::checkVersions() {

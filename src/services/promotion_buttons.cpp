@@ -1,6 +1,5 @@
 #include "services/promotion_buttons.h"
 
-
 namespace vaultmere::services {
 
 void PromotionButtons::wire(stage::Clip& screen) {

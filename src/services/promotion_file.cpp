@@ -1,6 +1,5 @@
 #include "services/promotion_file.h"
 
-
 namespace vaultmere::services {
 namespace {
 
@@ -42,7 +41,8 @@ std::optional<Catalogue> PromotionFile::load() {
 std::optional<Catalogue> PromotionFile::check(std::string_view bytes) const {
     std::string key = context_.settings.text("services.promotions.publicKey");
     if (key.empty()) {
-        key = context_.platform.storage.readBundled(context_.settings.text("services.promotions.publicKeyFile")).value_or("");
+        key = context_.platform.storage.readBundled(context_.settings.text("services.promotions.publicKeyFile"))
+                  .value_or("");
     }
     auto catalogue = Catalogue::open(bytes, key);
     if (catalogue) return std::move(*catalogue);

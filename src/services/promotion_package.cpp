@@ -10,7 +10,8 @@ constexpr int versionWithoutPackage = 1;
 
 }  // namespace
 
-PromotionPackage::PromotionPackage(core::Context& context, Names names, std::function<void(const PromotedGame&)> onOpened)
+PromotionPackage::PromotionPackage(core::Context& context, Names names,
+                                   std::function<void(const PromotedGame&)> onOpened)
     : context_(context),
       names_(std::move(names)),
       file_(context, names_.file),
@@ -56,7 +57,9 @@ stage::ClipPtr PromotionPackage::card() {
 
 void PromotionPackage::advance() {
     if (!catalogue_) return;
-    const auto positionAfter = [](std::size_t index, std::size_t count) { return static_cast<int>((index + 1) % count) + 1; };
+    const auto positionAfter = [](std::size_t index, std::size_t count) {
+        return static_cast<int>((index + 1) % count) + 1;
+    };
     counters_[category_].set(positionAfter(entry_, catalogue_->lists[category_].size()));
     if (nextCategory_) nextCategory_->set(positionAfter(category_, counters_.size()));
 }

@@ -62,8 +62,10 @@ void Referrals::ShareFunForRefferal() {
     isShareRefferal_.set(true);
     context_.state.MainStorage();
     if (!context_.platform.sharing.supported()) return;
-    const std::string link = context_.settings.text("store.gamePage") + "&referrer=" + escapeForLink(xorString(encrptString_, key_));
-    context_.platform.sharing.share("Reffer and Get Reward", link, scope_.guard([this] { analytics_.send(events::logsharecomplete); }));
+    const std::string link =
+        context_.settings.text("store.gamePage") + "&referrer=" + escapeForLink(xorString(encrptString_, key_));
+    context_.platform.sharing.share("Reffer and Get Reward", link,
+                                    scope_.guard([this] { analytics_.send(events::logsharecomplete); }));
 }
 
 void Referrals::gettingRefferalurl() {
@@ -78,10 +80,11 @@ void Referrals::gettingRefferalurl() {
 void Referrals::vaidateUrl(const std::string& referrer) {
     const std::string RefferalId = xorString(referrer, key_);
     if (RefferalId.find(constanString_) == std::string::npos || !isPathSegment(RefferalId)) return;
-    database_.transact(counterOf(RefferalId), [](int coins) { return coins + refferalBonus; },
-                       scope_.guard([this](const Result<int>& before) {
-                           if (before) disconnectSetValue();
-                       }));
+    database_.transact(
+        counterOf(RefferalId), [](int coins) { return coins + refferalBonus; },
+        scope_.guard([this](const Result<int>& before) {
+            if (before) disconnectSetValue();
+        }));
 }
 
 void Referrals::checkSharedReward() {
@@ -108,15 +111,16 @@ void Referrals::refferalRewardClaimFun() {
 
 // Only what has left the counter is paid, or a failed reduction would pay again at every launch.
 void Referrals::refferalRewardcompeted() {
-    database_.transact(counterOf(encrptString_), [offered = Tempvalue_](int coins) { return coins - offered; },
-                       scope_.guard([this](const Result<int>& before) {
-                           if (before && *before > 0) addcoins(std::min(*before, Tempvalue_));
-                           if (before) disconnectSetValue();
-                           scope_.after(closeAfterClaim, [this] {
-                               refferalRewrdPopUp_.hide();
-                               hooks_.updateCoins();
-                           });
-                       }));
+    database_.transact(
+        counterOf(encrptString_), [offered = Tempvalue_](int coins) { return coins - offered; },
+        scope_.guard([this](const Result<int>& before) {
+            if (before && *before > 0) addcoins(std::min(*before, Tempvalue_));
+            if (before) disconnectSetValue();
+            scope_.after(closeAfterClaim, [this] {
+                refferalRewrdPopUp_.hide();
+                hooks_.updateCoins();
+            });
+        }));
 }
 
 void Referrals::addcoins(int coins) {

@@ -1,6 +1,5 @@
 #include "services/services.h"
 
-
 namespace vaultmere::services {
 
 void Services::runStep(core::Screen step) {

@@ -1,6 +1,5 @@
 #include "services/social_popup.h"
 
-
 namespace vaultmere::services {
 namespace {
 
@@ -9,7 +8,12 @@ constexpr int levelsBetweenShowings = 7;
 }  // namespace
 
 SocialPopup::SocialPopup(core::Context& context)
-    : context_(context), socialPopUps_(context, "socialPopUps"), socA_(context.state, "socA"), socB_(context.state, "socB"), socC_(context.state, "socC"), scope_(context.stage) {
+    : context_(context),
+      socialPopUps_(context, "socialPopUps"),
+      socA_(context.state, "socA"),
+      socB_(context.state, "socB"),
+      socC_(context.state, "socC"),
+      scope_(context.stage) {
     wire("fbBtn", "contact.social", &socA_);
     wire("twitBtn", "contact.microblog", &socB_);
     wire("instaBtn", "contact.photos", &socC_);

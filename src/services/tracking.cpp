@@ -1,6 +1,5 @@
 #include "services/tracking.h"
 
-
 namespace vaultmere::services {
 namespace {
 
@@ -37,12 +36,17 @@ void Tracking::uniqplayerDatabaseRequest1() {
 }
 
 void Tracking::DatabaseRequest1(int level, const std::string& action) {
-    post(dailyUsers + "track_level.php", {{"username", context_.platform.deviceId}, {"game", game_Name}, {"level", std::to_string(level)}, {"action", action}});
+    post(dailyUsers + "track_level.php", {{"username", context_.platform.deviceId},
+                                          {"game", game_Name},
+                                          {"level", std::to_string(level)},
+                                          {"action", action}});
 }
 
 void Tracking::DatabaseRequest(int level, int progress) {
-    post("CommonAnalytics/UpdateProgress/allGames_update_progress.php",
-         {{"player_id", context_.platform.deviceId}, {"level", std::to_string(level)}, {"progress", std::to_string(progress)}, {"game_name", game_Name}});
+    post("CommonAnalytics/UpdateProgress/allGames_update_progress.php", {{"player_id", context_.platform.deviceId},
+                                                                         {"level", std::to_string(level)},
+                                                                         {"progress", std::to_string(progress)},
+                                                                         {"game_name", game_Name}});
 }
 
 void Tracking::post(const std::string& path, const platform::Form& fields) {

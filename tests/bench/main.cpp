@@ -41,8 +41,11 @@ Milliseconds processorTime(const test::Process& process) {
 
 /// A player who is past the first-run choice and the free highlight, with the music off.
 void installQuietPlayer(test::Game& game) {
-    game.write(core::SavedState::file,
-               toText({{"tcoin", 0}, {"Beginner_var", true}, {"Begpop_var", true}, {"initialGliter_show", true}, {"bgsoundoff", false}}));
+    game.write(core::SavedState::file, toText({{"tcoin", 0},
+                                               {"Beginner_var", true},
+                                               {"Begpop_var", true},
+                                               {"initialGliter_show", true},
+                                               {"bgsoundoff", false}}));
 }
 
 void playLevelOne() {
@@ -139,7 +142,8 @@ void idleInWindow() {
     const Milliseconds before = processorTime(game);
     wait(idleTime);
     desktop::OffscreenScreen screen;
-    if (!display.shows(screen.frame(twin.stage()), designArea)) throw std::runtime_error("the window is not in the room");
+    if (!display.shows(screen.frame(twin.stage()), designArea))
+        throw std::runtime_error("the window is not in the room");
     report("idle_cpu", 100 * (processorTime(game) - before) / idleTime, "%");
     report("window_rss", memory("VmHWM", game.id()), "MiB");
 }

@@ -51,8 +51,9 @@ TEST_F(Cloud, CarriesProgressToAnotherInstallation) {
 }
 
 TEST_F(Cloud, ACopyThatIsNoSavedGameChangesNothingAndItsPopupCloses) {
-    for (const char* payload : {R"({"levels_completed_totally": "9"})", R"({"tcoin": {}, "levels_completed_totally": "9"})",
-                                R"({"tcoin": 1, "levels_completed_totally": [9]})", "[]", "{broken"}) {
+    for (const char* payload :
+         {R"({"levels_completed_totally": "9"})", R"({"tcoin": {}, "levels_completed_totally": "9"})",
+          R"({"tcoin": 1, "levels_completed_totally": [9]})", "[]", "{broken"}) {
         SCOPED_TRACE(payload);
         setPayload(payload);
         start(game, {{"tcoin", 77}, {"CloudCheck1", false}});

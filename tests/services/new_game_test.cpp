@@ -44,7 +44,9 @@ TEST_F(NewGame, ComesFromTheThirdLaunchAndBackOnlyInTheLaunchThatWasPromised) {
 
     std::vector<std::string> texts;
     for (const Json& event : logged(game, "TITLE_MOREGAMES")) texts.push_back(event["item_id"]);
-    EXPECT_THAT(texts, ElementsAre("Hollowfen 5DAY promotionshow", "sucess", "Hollowfen 5DAY remind_later 1", "Hollowfen 8DAY promotionshow", "sucess", "Hollowfen 8DAY  installed remindme1 time"));
+    EXPECT_THAT(texts,
+                ElementsAre("Hollowfen 5DAY promotionshow", "sucess", "Hollowfen 5DAY remind_later 1",
+                            "Hollowfen 8DAY promotionshow", "sucess", "Hollowfen 8DAY  installed remindme1 time"));
     EXPECT_THAT(backend.requests(".*/newGamepromotionsize1new.vpk"), SizeIs(1));
 }
 

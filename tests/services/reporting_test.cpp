@@ -50,7 +50,8 @@ TEST_F(Reporting, APlayedLevelLeavesItsEventsInTheAnalyticsLog) {
     solveTinyRoom(game);
     EXPECT_THAT(logged(game, "app_open"), ElementsAre(Json({{"value", "Player_Entry"}})));
     EXPECT_THAT(logged(game, "GAME_VERSION").at(0)["item_id"], MatchesRegex("[0-9.]+:Vaultmere Mystery-3"));
-    EXPECT_THAT(logged(game, "LEVEL_START"), ElementsAre(Json({{"level_name", "2"}, {"content_type", "LEVEL_STARTED"}})));
+    EXPECT_THAT(logged(game, "LEVEL_START"),
+                ElementsAre(Json({{"level_name", "2"}, {"content_type", "LEVEL_STARTED"}})));
     EXPECT_THAT(logged(game, "COINS_SPENT"), ElementsAre(Json({{"item_id", "0_in_L2"}})));
     EXPECT_THAT(desktop::readFile(shared.path() / "analytics.jsonl"), Optional(HasSubstr("LEVEL_ENDED")));
 }

@@ -20,7 +20,8 @@
 namespace vaultmere::test {
 
 /// Waits, in real time, for something that another process does. False if it does not happen.
-inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds step = std::chrono::milliseconds(20)) {
+inline bool eventually(const std::function<bool()>& condition,
+                       std::chrono::milliseconds step = std::chrono::milliseconds(20)) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(40);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > limit) return false;

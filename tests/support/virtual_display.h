@@ -42,7 +42,8 @@ public:
     /// The command that runs the real program on the files and settings of a game that is not itself launched.
     std::vector<std::string> command(Game& installation) const {
         installation.write("settings.json", toText(installation.settings));
-        return command({gameProgram(), "--storage", installation.folder(), "--settings", installation.folder() / "settings.json"});
+        return command(
+            {gameProgram(), "--storage", installation.folder(), "--settings", installation.folder() / "settings.json"});
     }
 
     void xdotool(std::vector<std::string> words) const {
@@ -52,7 +53,8 @@ public:
     }
 
     void click(Point point) const {
-        xdotool({"mousemove", std::to_string(std::lround(point.x)), std::to_string(std::lround(point.y)), "click", "1"});
+        xdotool(
+            {"mousemove", std::to_string(std::lround(point.x)), std::to_string(std::lround(point.y)), "click", "1"});
     }
 
     /// Rows of 0x??RRGGBB.
@@ -68,24 +70,25 @@ public:
         return pixels().at(std::lround(point.y) * width + std::lround(point.x)) & colourBits;
     }
 
-/// Whether it shows this picture inside the box, give or take a glint.
-bool shows(const desktop::Bitmap& expected, const Rect& box) const {
-    const auto actual = pixels();
-    const auto wanted = expected.pixels();
-    int different = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
-        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
-            const int index = y * width + x;
-            if (((actual.at(index) ^ wanted[index]) & colourBits) != 0) ++different;
+    /// Whether it shows this picture inside the box, give or take a glint.
+    bool shows(const desktop::Bitmap& expected, const Rect& box) const {
+        const auto actual = pixels();
+        const auto wanted = expected.pixels();
+        int different = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
+                const int index = y * width + x;
+                if (((actual.at(index) ^ wanted[index]) & colourBits) != 0) ++different;
+            }
         }
+        constexpr float allowedShare = 0.05F;
+        return static_cast<float>(different) < box.width * box.height * allowedShare;
     }
-    constexpr float allowedShare = 0.05F;
-    return static_cast<float>(different) < box.width * box.height * allowedShare;
-}
 
 private:
     driver::TemporaryFolder folder_;
-    Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir", folder_.path()}};
+    Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset",
+                     "-nocursor", "-fbdir", folder_.path()}};
     std::string name_;
 };
 

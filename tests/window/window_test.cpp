@@ -49,11 +49,10 @@ TEST(Window, RefusesToStartWithOneClearLine) {
         std::vector<std::string> arguments;
         std::string named;
     };
-    for (const Case& bad : {Case{{"--fast"}, "--fast"},
-                            Case{{"--settings", settings}, "colour"},
-                            Case{{"--settings", "absent.json"}, "absent.json"},
-                            Case{{}, "no display"}}) {
-        std::vector<std::string> command{"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", gameProgram(), "--storage", folder.path()};
+    for (const Case& bad : {Case{{"--fast"}, "--fast"}, Case{{"--settings", settings}, "colour"},
+                            Case{{"--settings", "absent.json"}, "absent.json"}, Case{{}, "no display"}}) {
+        std::vector<std::string> command{"env",         "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER",
+                                         gameProgram(), "--storage", folder.path()};
         command.insert(command.end(), bad.arguments.begin(), bad.arguments.end());
         Process game(command);
         EXPECT_EQ(game.exitCode(), 1);
