@@ -6,7 +6,7 @@
 namespace vaultmere::desktop {
 namespace {
 
-constexpr std::size_t cachedScreens = 6;
+constexpr std::size_t cachedScreens = 4;
 constexpr float fineFilterBelow = 0.7F;      ///< Shrunk further than this, a bilinear filter skips pixels.
 constexpr float fineFilterUpTo = 160 * 160;  ///< The fine filter is too slow for more pixels than these.
 

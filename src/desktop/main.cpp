@@ -6,6 +6,7 @@
 
 #include "desktop/console_log.h"
 #include "desktop/event_loop.h"
+#include "desktop/memory_policy.h"
 #include "desktop/quit_signals.h"
 #include "desktop/sdl_audio.h"
 #include "desktop/services.h"
@@ -27,6 +28,7 @@ fs::path defaultStorage() {
 }
 
 void play(const fs::path& storage, const core::Settings& settings) {
+    returnLargeBlocksToTheSystem();
     QuitSignals::hold();
     Window window;
 

@@ -5,6 +5,7 @@
 
 #include "bench/frame_meter.h"
 #include "core/saved_state.h"
+#include "desktop/memory_policy.h"
 #include "support/virtual_display.h"
 #include "support/walker.h"
 
@@ -73,6 +74,7 @@ void idle() {
     game.wait(idleTime);
     const std::size_t still = meter.frames.size();
     game.pause();
+    game.wait(1s);  // The pause popup makes its entrance, which a minimised window does not draw.
     meter.frames.clear();
     game.wait(idleTime);
     report("idle_frames", static_cast<double>(still + meter.frames.size()), "frames");
@@ -153,6 +155,7 @@ void idleInWindow() {
 
 int main() try {
     using namespace vaultmere;
+    desktop::returnLargeBlocksToTheSystem();
     // First, while the process has held nothing else.
     bench::playLevelOne();
     bench::idle();
