@@ -31,11 +31,21 @@ void AppPause::deActivate() {
         hooks_.hidePauseOverlay();
         popupMc_.show();
     }
-    if (room::LevelEntry* room = hooks_.room()) {
-        if (room->playing()) room->removel();
-        if (const core::LevelSave save = room->save()) levelSaves_.storeData1(save);
-    }
+    pauseAndStoreRoom();
     context_.state.MainStorage();
+}
+
+void AppPause::userIdele1() {
+    context_.sounds.stopAll();
+    context_.sounds.effectsoundoff.store();
+    pauseAndStoreRoom();
+}
+
+void AppPause::pauseAndStoreRoom() {
+    room::LevelEntry* room = hooks_.room();
+    if (room == nullptr) return;
+    if (room->playing()) room->removel();
+    if (const core::LevelSave save = room->save()) levelSaves_.storeData1(save);
 }
 
 void AppPause::Activate() {

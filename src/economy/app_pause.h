@@ -23,7 +23,11 @@ public:
 
     bool inBackground() const { return isAppInBackground_; }
 
+    /// For a player who has gone idle: silences the game and pauses the room. Nothing calls it at present.
+    void userIdele1();
+
 private:
+    void pauseAndStoreRoom();
     void Activate();
 
     core::Context& context_;

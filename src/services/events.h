@@ -61,6 +61,14 @@ inline constexpr Event logGameoffline_promo{"OFFLINE_PROMO", "", "{}", "OFFLINE_
 inline constexpr Event loginvitefrends{"INVITE_FRENDS", "INVITE_FRENDS", "", "INVITE_FRENDS"};
 inline constexpr Event logsharecomplete{"SHARE_COMPLETE", "SHARE_COMPLETE", "", "SHARE_COMPLETE"};
 inline constexpr Event logreferalrewardclaim{"REFERRAL_REWARD_CLAIMED", "REFERRAL_REWARD_CLAIMED", "", "REFERRAL_REWARD_CLAIMED"};
+
+// Events that the reports know, but that the game does not send at present.
+inline constexpr Event logRewardEvent{"RewardCong", "RewardCong", "", "REWARD_CONG_EVENT"};
+inline constexpr Event logSpendPuzzleCoinsEvent{"PUZZLESKIPCOINS_SPENT", "{}", "", "PUZZLESKIPCOINS_SPENT"};
+inline constexpr Event loglangugeEvent{"languge", "{}", "", "languge_SELECTED"};
+inline constexpr Event logGamepause_promo{"PAUSE_PROMO", "", "{}", "PAUSE_PROMO"};
+inline constexpr Event logGamedeactivate_promo{"DEACTIVATE_PROMO", "", "{}", "DEACTIVATE_PROMO"};
+inline constexpr Event LogRIPopSkippedEvent{"RI_SKIPPED", "RI_SKIPPED", "", ""};
 // clang-format on
 
 }  // namespace events

@@ -19,12 +19,16 @@ void ExitPanel::takeBackKey() {
 
 void ExitPanel::buttonPressed() {
     hooks_.hideStoreConfirm();
-    exit_panel_["skp"].setVisible(!hooks_.levelLoaded());
-    exit_panel_["skip1"].setVisible(hooks_.levelLoaded());
     if (exit_panel_.visible()) {
         exit_panel_.hide();
-        return;
+    } else {
+        exitVisible();
     }
+}
+
+void ExitPanel::exitVisible() {
+    exit_panel_["skp"].setVisible(!hooks_.levelLoaded());
+    exit_panel_["skip1"].setVisible(hooks_.levelLoaded());
     exit_panel_.show();
     if (hooks_.atEndView()) {
         promotions_.fillOffline(exit_panel_.clip());  // The one card stays with the level-end panel.

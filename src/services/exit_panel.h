@@ -14,6 +14,7 @@ public:
 
     /// Until this is called, the back key closes the application.
     void takeBackKey();
+    void exitVisible();  ///< Opens the panel.
 
 private:
     void buttonPressed();  ///< The back key.

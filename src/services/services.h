@@ -3,10 +3,12 @@
 
 #include "services/account.h"
 #include "services/analytics.h"
+#include "services/busy_overlay.h"
 #include "services/cloud_save.h"
 #include "services/exit_panel.h"
 #include "services/full_screen_promotion.h"
 #include "services/hooks.h"
+#include "services/more_games_panel.h"
 #include "services/network_monitor.h"
 #include "services/new_game_promotion.h"
 #include "services/new_release_promotion.h"
@@ -37,8 +39,10 @@ struct Services {
     NewGamePromotion newGame{context, hooks, analytics};
     NewReleasePromotion newRelease{context, hooks};
     FullScreenPromotion fullScreen{context, analytics};
+    MoreGamesPanel moreGames{context, analytics};
     SocialPopup social{context};
     ExitPanel exitPanel{context, hooks, promotions, newGame};
+    BusyOverlay busy{context};
 
     NotificationStrip strip{context};
     Account account{context, hooks, strip, [this] { cloud.checkOnFirstConnection(); }};

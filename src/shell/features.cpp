@@ -152,6 +152,7 @@ void Features::titleEntered() {
     languages_.hide();
     privacy_.hide();
     services_.social.hide();
+    services_.moreGames.hide();
     levels_.titleEntered();
 
     if (title_.takeInstallReport()) services_.tracking.uniqplayerDatabaseRequest();

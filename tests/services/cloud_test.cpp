@@ -22,6 +22,22 @@ protected:
     }
 };
 
+TEST_F(Cloud, WithoutGameServicesNothingSignsInRemindsOrUploads) {
+    game.settings["standins"]["gameServices"]["supported"] = false;
+    game.bundle("Game4.vpk", TINY_ROOM);  // Every fourth level would bring the reminder to sign in.
+    start(game);
+    signIn(game);
+    checkByHand();
+    EXPECT_FALSE(game.shown("loginpopup") || game.shown("RT_POP") || game.shown("switchAcc"));
+
+    start(game);
+    open(game, 4);
+    solveTinyRoom(game);
+    EXPECT_FALSE(game.shown("loginpopup"));
+    EXPECT_EQ(game.saved()["completed"]["Game4"], true);
+    EXPECT_THAT(game.events("gameServices"), IsEmpty());
+}
+
 TEST_F(Cloud, CarriesProgressToAnotherInstallation) {
     start(game);
     signIn(game);

@@ -6,6 +6,8 @@ namespace {
 
 using namespace testing;
 
+const std::string store = "https://store.example/";
+
 class Promotions : public ServicesTest {
 protected:
     Promotions() {
@@ -91,6 +93,56 @@ TEST_F(Promotions, ShowingsRotateFromCountersThatAreWrappedIntoRange) {
     game.tap("exit_panel/exit_promo");
     EXPECT_THAT(game.events("link", "url"), ElementsAre("https://store.example/game?id=temple"));
     EXPECT_EQ(logged(game, "EXIT_PROMO").at(0)["level_name"], "The Drowned Temple");
+}
+
+TEST_F(Promotions, TheTitleButtonsOpenTheirStorePagesOnlyAfterAYes) {
+    const std::vector<std::string> buttons{"gameA", "gameB", "gameC"};
+    for (const std::string& button : buttons) game.settings["services"]["promotions"][button] = store + button;
+    game.settings["store"]["makerPage"] = store + "all";
+    start(game);
+    for (const char* answer : {"promoyes/no", "promoyes/yes"}) {
+        EXPECT_THAT(game.events("link"), IsEmpty());
+        for (const char* button : {"gameA", "gameB", "gameC", "moregames_mc"}) {
+            game.tap(button);
+            game.tap(answer);
+        }
+    }
+    EXPECT_THAT(game.events("link", "url"),
+                ElementsAre(store + "gameA", store + "gameB", store + "gameC", store + "all"));
+    ASSERT_THAT(logged(game, "MORE_GAMES"), SizeIs(2)) << "whatever the answer";
+    EXPECT_EQ(logged(game, "MORE_GAMES")[0]["item_id"], "Title_Page");
+}
+
+TEST_F(Promotions, OfflineBlocksOpenTheirFixedGamesAndOnlyTheRewardBlockReportsIt) {
+    game.settings["backend"] = "";
+    game.settings["services"]["promotions"]["exitOffline"]["link"] = store + "exit";
+    game.settings["services"]["promotions"]["rewardOffline"]["link"] = store + "reward";
+    start(game);
+    game.back();
+    game.tap("exit_panel/Gplay_btn");
+    game.back();
+    open(game, 2);
+    solveTinyRoom(game);
+    game.tap("RewardBox/promo_mc1/Gplay_btn");
+    EXPECT_THAT(game.events("link", "url"), ElementsAre(store + "exit", store + "reward"));
+    ASSERT_THAT(logged(game, "OFFLINE_PROMO"), SizeIs(1));
+    EXPECT_EQ(logged(game, "OFFLINE_PROMO")[0]["level_name"], "Hollowfen");
+}
+
+TEST_F(Promotions, ATapIsReportedUnderThePanelThatShowedThePackageLast) {
+    launch(game);
+    game.tap("Daily_Gift/promo_mc1/exit_promo");
+    EXPECT_THAT(logged(game, "DAILYREWARD_PROMO"), SizeIs(1));
+
+    game.clip("Daily_Gift").hide();
+    exitPanelGame();
+    open(game, 2);
+    solveTinyRoom(game);
+    game.clearEvents();
+    game.tap("RewardBox/promo_mc1/exit_promo");
+    game.tap("RewardBox/promo_mc/exit_promo");
+    ASSERT_THAT(game.events("analytics", "name"), ElementsAre("LEVELENDREWARD_PROMO", "CONG_PROMO"));
+    EXPECT_EQ(logged(game, "CONG_PROMO")[0]["level_name"], game.text("RewardBox/promo_mc/gameName"));
 }
 
 TEST_F(Promotions, OnlyWebAndStoreLinksMayBeOpened) {
