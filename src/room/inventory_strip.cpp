@@ -130,7 +130,10 @@ void InventoryStrip::downFun(std::size_t slot) {
     events_.slotPressed();
     if (slot >= inventory_.stacks().size()) return;
     const int kind = inventory_.stacks()[slot].kind;
-    if (!level_.items.at(kind).inspection.empty()) return events_.inspect(kind);
+    if (!level_.items.at(kind).inspection.empty()) {
+        bar_.hideItemName();  // It would lie over the clue.
+        return events_.inspect(kind);
+    }
 
     dragged_ = kind;
     dragMc_ = makeIcon(kind);

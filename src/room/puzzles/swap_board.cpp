@@ -42,16 +42,25 @@ private:
         if (moving_) return;
         if (!selected_) {
             selected_ = tile;
-            tiles_[tile]->bringToFront();
-            tiles_[tile]->setGlow(true);
+            lift(*tiles_[tile], true);
             return;
         }
         const std::size_t first = *std::exchange(selected_, std::nullopt);
-        tiles_[first]->setGlow(false);
+        lift(*tiles_[first], false);
         if (!board_.swap(first, tile)) return;
         prop_.world().data().setBoard(store_, board_.pictures());
         showMove(*tiles_[first], *tiles_[tile]);
         if (board_.solved()) prop_.pass();
+    }
+
+    /// A glow alone is lost on pale tiles, so the selected one also stands out from the board.
+    static void lift(stage::Clip& tile, bool lifted) {
+        constexpr float liftedScale = 1.16F;
+        stage::Pose change;
+        change.scaleX = change.scaleY = lifted ? liftedScale : 1;
+        tile.setPose(tile.definition().pose.offsetBy(change));
+        tile.setGlow(lifted);
+        tile.bringToFront();
     }
 
     /// Each tile takes its new picture at once, and brings it home from the other's place.
