@@ -1,5 +1,7 @@
 #include "core/saved_state.h"
 
+#include <stdexcept>
+
 #include "core/player.h"
 
 namespace vaultmere::core {
@@ -21,8 +23,15 @@ void upgrade(Json& object) {
 }  // namespace
 
 std::optional<Json> readObject(platform::Storage& storage, const std::string& file) {
-    if (!storage.exists(file)) storage.write(file, "");
-    auto object = parseJson(storage.read(file).value_or(""));
+    auto text = storage.read(file);
+    if (!text) text = storage.read(file);  // The error may be a passing one.
+    if (!text) {
+        // To play on as a new player would write over progress that is still there.
+        if (storage.exists(file)) throw std::runtime_error("cannot read " + file);
+        storage.write(file, "");
+        return std::nullopt;
+    }
+    auto object = parseJson(*text);
     if (!object || !object->is_object()) return std::nullopt;
     return object;
 }

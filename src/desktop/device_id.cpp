@@ -12,7 +12,9 @@ constexpr std::size_t length = 32;
 }  // namespace
 
 std::string deviceId(platform::Storage& storage) {
-    std::string id = storage.read(file).value_or("");
+    const auto stored = storage.read(file);
+    if (!stored && storage.exists(file)) return "";  // Do without for one launch, and keep the identity.
+    std::string id = stored.value_or("");
     if (id.size() == length && id.find_first_not_of(digits) == std::string::npos) return id;
 
     std::random_device random;

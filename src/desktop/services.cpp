@@ -20,7 +20,8 @@ struct Services::Parts {
     const core::Settings& settings;
 
     EventSink events{host.onEvent};
-    FileStorage storage{host.storage, host.bundle};
+    FileStorage files{host.storage, host.bundle};
+    platform::Storage& storage = host.filterStorage ? host.filterStorage(files) : files;
     WebClient web{events};
     platform::LifeCycle lifeCycle;
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "core/settings.h"
@@ -15,6 +16,9 @@ namespace vaultmere::desktop {
 
 class Services {
 public:
+    /// Given the storage of files, returns the storage that the game is to use.
+    using StorageFilter = std::function<platform::Storage&(platform::Storage& files)>;
+
     /// The parts that differ. Those it refers to must outlive the services.
     struct Host {
         std::filesystem::path storage;
@@ -25,6 +29,7 @@ public:
         platform::Audio& audio;
         platform::Links& links;
         EventSink::Listener onEvent = {};
+        StorageFilter filterStorage = {};
     };
 
     Services(const Host& host, stage::Stage& stage, const core::Settings& settings);

@@ -9,8 +9,9 @@ HeadlessGame::HeadlessGame(const Setup& setup)
       afterEvent_(setup.afterEvent),
       events_(setup.onEvent),
       clock_(stage_, setup.calendar),
-      services_({setup.storage, setup.bundle, setup.seed, clock_, log_, audio_, links_, setup.onEvent}, stage_,
-                settings_) {}
+      services_(
+          {setup.storage, setup.bundle, setup.seed, clock_, log_, audio_, links_, setup.onEvent, setup.filterStorage},
+          stage_, settings_) {}
 
 HeadlessGame::~HeadlessGame() {
     // What was retired during the last event may still refer to the shell.

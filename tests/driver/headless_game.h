@@ -27,6 +27,7 @@ public:
         std::chrono::milliseconds calendar;  ///< At launch, since the epoch.
         desktop::EventSink::Listener onEvent;
         Stopwatch afterEvent = {};
+        desktop::Services::StorageFilter filterStorage = {};
     };
 
     /// The real time that one wait gives to the requests in flight.

@@ -59,9 +59,9 @@ void Game::launch() {
     const auto defaults = desktop::readFile(bundled / core::Settings::defaultsFile);
     const auto parsed = core::Settings::parse(defaults.value_or(""), toText(settings));
     if (!parsed) fail(parsed.reason());
-    game_ = std::make_unique<driver::HeadlessGame>(
-        driver::HeadlessGame::Setup{folder(), bundled, *parsed, seed, calendar_,
-                                    [this](Json event) { events_.push_back(std::move(event)); }, afterEvent});
+    game_ = std::make_unique<driver::HeadlessGame>(driver::HeadlessGame::Setup{
+        folder(), bundled, *parsed, seed, calendar_, [this](Json event) { events_.push_back(std::move(event)); },
+        afterEvent, filterStorage});
 }
 
 void Game::launchToTitle() {

@@ -37,6 +37,7 @@ public:
     Json settings;  ///< Read at each launch, as is the seed.
     std::uint32_t seed = 1;
     std::function<void(std::chrono::nanoseconds spent)> afterEvent;  ///< For the benchmark; also read at launch.
+    std::function<platform::Storage&(platform::Storage& files)> filterStorage;  ///< For faults; likewise.
 
     // Its files.
 
