@@ -29,8 +29,11 @@ Json LevelSaves::Range::object() const {
 }
 
 LevelSaves::LevelSaves(platform::Storage& storage, platform::Log& log, SavedState& state, const Player& player)
-    : storage_(storage), log_(log), state_(state), player_(player), watch_(state.onRestore([this] { adoptRanges(); })) {
-    for (Range& range : ranges_) range.fill(readObject(storage, range.file()).value_or(Json::object()));
+    : state_(state), player_(player), watch_(state.onRestore([this] { adoptRanges(); })) {
+    for (const std::string span : {"1to20", "21to40", "41to60", "61to80", "81to101"}) {
+        Range& range = ranges_.emplace_back(Range{"Object" + span, {storage, log, "File" + span + ".conf"}, {}});
+        range.fill(range.file.read().value_or(Json::object()));
+    }
 }
 
 LevelSave LevelSaves::take(int level) const {
@@ -46,22 +49,18 @@ void LevelSaves::storeData1(const LevelSave& save) {
     if (!save || !exists(level)) return;
     Range& range = ranges_[rangeOf(level)];
     range.saves[levelName(level)] = save;
-    write(range);
+    range.file.write(range.object());
     // An unfinished level travels with the state file, and so with the cloud copy.
-    if (!player_.hasCompleted(level)) state_.link(range.key(), [&range] { return range.object(); });
-}
-
-void LevelSaves::write(const Range& range) {
-    if (!storage_.write(range.file(), toText(range.object()))) log_.write(range.file() + " could not be written");
+    if (!player_.hasCompleted(level)) state_.link(range.key, [&range] { return range.object(); });
 }
 
 void LevelSaves::adoptRanges() {
     for (Range& range : ranges_) {
-        const Json* adopted = state_.restorable(range.key());
+        const Json* adopted = state_.restorable(range.key);
         if (adopted == nullptr || !adopted->is_object()) continue;
         range.fill(*adopted);
-        write(range);
-        state_.link(range.key(), [&range] { return range.object(); });
+        range.file.write(range.object());
+        state_.link(range.key, [&range] { return range.object(); });
     }
 }
 

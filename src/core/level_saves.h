@@ -26,23 +26,19 @@ public:
 
 private:
     struct Range {
-        std::string span;  ///< "1to20", as in Object1to20 and File1to20.conf.
+        std::string key;  ///< In the saved-state object.
+        ObjectFile file;
         std::map<std::string, LevelSave> saves;
 
-        std::string key() const { return "Object" + span; }
-        std::string file() const { return "File" + span + ".conf"; }
         void fill(const Json& object);
         Json object() const;
     };
 
-    void write(const Range& range);
     void adoptRanges();
 
-    platform::Storage& storage_;
-    platform::Log& log_;
     SavedState& state_;
     const Player& player_;
-    std::vector<Range> ranges_{{"1to20"}, {"21to40"}, {"41to60"}, {"61to80"}, {"81to101"}};
+    std::vector<Range> ranges_;
     std::shared_ptr<void> watch_;
 };
 

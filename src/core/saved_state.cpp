@@ -1,7 +1,5 @@
 #include "core/saved_state.h"
 
-#include <stdexcept>
-
 #include "core/player.h"
 
 namespace vaultmere::core {
@@ -22,22 +20,8 @@ void upgrade(Json& object) {
 
 }  // namespace
 
-std::optional<Json> readObject(platform::Storage& storage, const std::string& file) {
-    auto text = storage.read(file);
-    if (!text) text = storage.read(file);  // The error may be a passing one.
-    if (!text) {
-        // To play on as a new player would write over progress that is still there.
-        if (storage.exists(file)) throw std::runtime_error("cannot read " + file);
-        storage.write(file, "");
-        return std::nullopt;
-    }
-    auto object = parseJson(*text);
-    if (!object || !object->is_object()) return std::nullopt;
-    return object;
-}
-
-SavedState::SavedState(platform::Storage& storage, platform::Log& log) : storage_(storage), log_(log) {
-    auto stored = readObject(storage, file);
+SavedState::SavedState(platform::Storage& storage, platform::Log& log) : file_(storage, log, file), log_(log) {
+    auto stored = file_.read();
     if (!stored) return;
     object_ = std::move(*stored);
     if (object_.contains(tcoin)) {
@@ -48,7 +32,7 @@ SavedState::SavedState(platform::Storage& storage, platform::Log& log) : storage
 }
 
 void SavedState::MainStorage() {
-    if (!storage_.write(file, toText(sharedobj3()))) log_.write("the state file could not be written");
+    file_.write(sharedobj3());
 }
 
 Json SavedState::sharedobj3() const {

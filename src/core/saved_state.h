@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "package/json.h"
-#include "platform/device.h"
-#include "platform/storage.h"
+#include "core/object_file.h"
 
 namespace vaultmere::core {
-
-/// The object stored in a file; nothing if the file is missing, which creates it empty, or holds no object.
-std::optional<Json> readObject(platform::Storage& storage, const std::string& file);
 
 /// Features reach their keys through Saved<T>. Keys that the game does not know are kept.
 class SavedState {
@@ -51,7 +46,7 @@ public:
 private:
     void retriveDatas1();  ///< The restore.
 
-    platform::Storage& storage_;
+    ObjectFile file_;
     platform::Log& log_;
     Json object_{{"data", Json::object()}};
     bool accepted_ = false;

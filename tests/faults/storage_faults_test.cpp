@@ -131,14 +131,15 @@ TEST_P(StorageFaults, WhileDownloadingALevel) {
     prove([this] { start(); }, play, {{"Game11.vpk", "whole"}});
 }
 
-TEST(UnreadableSave, StopsTheLaunchAndIsLeftAlone) {
+TEST(UnreadableSave, IsLeftAloneWhileTheGamePlaysOn) {
     class Unreadable final : public FaultyStorage {
         std::optional<std::string> read(const std::string& /*name*/) const override { return std::nullopt; }
     } storage;
     Game game;
     game.filterStorage = [&](platform::Storage& files) -> platform::Storage& { return storage.over(files); };
     game.write(stateFile, R"({"tcoin":73})");
-    EXPECT_THROW(game.launchToTitle(), std::runtime_error);
+    game.launchToTitle();
+    game.pause();
     EXPECT_EQ(game.read(stateFile), R"({"tcoin":73})");
 }
 
