@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <random>
+#include <set>
 
 #include "support/game.h"
 #include "support/test_backend.h"
@@ -87,15 +89,19 @@ TEST_P(MonkeyTest, TheGameStaysWholeAndNeverTrapsThePlayer) {
     Monkey monkey(game, game.seed);
 
     const int events = fromEnvironment("MONKEY_EVENTS", 3000);
+    std::set<std::string> languages;
     for (int event = 1; event <= events; ++event) {
         monkey.act();
         if (event % 100 != 0 || !game.running()) continue;
         game.clearEvents();
         const Json saved = game.saved();
+        languages.insert(saved.value("languge", ""));
         ASSERT_GE(saved.value("tcoin", 0), 0) << "after event " << event;
         ASSERT_GE(saved.value("NewTotalKeyCount", 0), 0) << "after event " << event;
         ASSERT_NO_THROW(game.waitUntil([&] { return !monkey.controls().empty(); }, 60s)) << "after event " << event;
     }
+    // Whether the random play reached the language panel, which a long run should show.
+    std::cout << "seed " << game.seed << ": " << events << " events in " << languages.size() << " languages\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(1, 1 + fromEnvironment("MONKEY_SEEDS", 4)));
