@@ -95,7 +95,7 @@ TEST_P(MonkeyTest, TheGameStaysWholeAndNeverTrapsThePlayer) {
         if (event % 100 != 0 || !game.running()) continue;
         game.clearEvents();
         const Json saved = game.saved();
-        languages.insert(saved.value("languge", ""));
+        if (saved.contains("languge")) languages.insert(saved["languge"].get<std::string>());
         ASSERT_GE(saved.value("tcoin", 0), 0) << "after event " << event;
         ASSERT_GE(saved.value("NewTotalKeyCount", 0), 0) << "after event " << event;
         ASSERT_NO_THROW(game.waitUntil([&] { return !monkey.controls().empty(); }, 60s)) << "after event " << event;
