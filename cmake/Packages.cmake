@@ -1,3 +1,4 @@
+# Bakes the shell's, the interface's and every level's package, and hands the backend its walkthrough pages.
 option(VAULTMERE_DRAFT_TEXTS "Let English stand in for missing translations" OFF)
 set(VAULTMERE_BAKE_CACHE ${CMAKE_BINARY_DIR}/bake-cache CACHE PATH "Where rendered sprites are kept")
 set(VAULTMERE_BAKER vaultmere-pack CACHE STRING "The baker: this build's, or the path of a faster build's")

@@ -10,7 +10,7 @@ namespace vaultmere::core {
 class Panel {
 public:
     /// Made from the symbol of that name, and named after it.
-    Panel(Context& context, std::string_view symbol) : clip_(context.library.make(symbol)) {
+    Panel(Context& context, std::string_view symbol) : sounds_(context.sounds), clip_(context.library.make(symbol)) {
         clip_->setName(std::string(symbol));
         clip_->hide();
         context.screens.panels().add(clip_);
@@ -26,11 +26,19 @@ public:
     }
     void hide() { clip_->hide(); }
     bool visible() const { return clip_->visible(); }
+    /// A tap on that part hides the panel, with the click sound.
+    void closeOnTap(stage::Scope& scope, std::string_view button) {
+        scope.onTap(clip_->at(button), [this] {
+            sounds_.ClickSoundFun();
+            hide();
+        });
+    }
 
     stage::Clip& clip() const { return *clip_; }
     stage::Clip& operator[](std::string_view path) const { return clip_->at(path); }
 
 private:
+    Sounds& sounds_;
     stage::ClipPtr clip_;
 };
 

@@ -49,10 +49,7 @@ DailyReward::DailyReward(core::Context& context, services::Analytics& analytics,
             scope_.onTap(slot(*row, number), [this, row, number] { tap(*row, number); });
         }
     }
-    scope_.onTap(Daily_Gift_["btnClose"], [this] {
-        context_.sounds.ClickSoundFun();
-        Daily_Gift_.hide();
-    });
+    Daily_Gift_.closeOnTap(scope_, "btnClose");
 }
 
 stage::Clip& DailyReward::slot(const Row& row, int number) const {

@@ -13,6 +13,7 @@ public:
     void show();
 
     using Panel::clip;
+    using Panel::closeOnTap;
     using Panel::hide;
     using Panel::visible;
     using Panel::operator[];

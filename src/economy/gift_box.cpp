@@ -17,10 +17,7 @@ GiftBox::GiftBox(core::Context& context, EarnPanel& earnPanel)
       mcGiftNotFound_(context, "mcGiftNotFound"),
       scope_(context.stage) {
     scope_.onTap(earnPanel["bonus"], [this] { DailyGift(); });
-    scope_.onTap(mcGiftNotFound_["btnClose"], [this] {
-        context_.sounds.ClickSoundFun();
-        mcGiftNotFound_.hide();
-    });
+    mcGiftNotFound_.closeOnTap(scope_, "btnClose");
 }
 
 void GiftBox::InitDailyBonus() {

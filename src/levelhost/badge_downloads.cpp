@@ -12,10 +12,7 @@ BadgeDownloads::BadgeDownloads(core::Context& context, services::Services& servi
       level_load_popup_(context, "level_load_popup", "level_download_conform"),
       nointernet_popup_(context, "nointernet_popup"),
       scope_(context.stage) {
-    scope_.onTap(nointernet_popup_["close_btn"], [this] {
-        nointernet_popup_.hide();
-        context_.sounds.ClickSoundFun();
-    });
+    nointernet_popup_.closeOnTap(scope_, "close_btn");
 }
 
 BadgeState BadgeDownloads::badgeOf(int level) const {

@@ -19,10 +19,7 @@ Account::Account(core::Context& context, const Hooks& hooks, NotificationStrip& 
       loginpopup_(context, "loginpopup"),
       scope_(context.stage) {
     scope_.onTap(loginpopup_["loginBtn"], [this] { login(); });
-    scope_.onTap(loginpopup_["clbtn"], [this] {
-        context_.sounds.ClickSoundFun();
-        loginpopup_.hide();
-    });
+    loginpopup_.closeOnTap(scope_, "clbtn");
 }
 
 bool Account::available() {

@@ -26,7 +26,6 @@ public:
     void login();
     void SwitchBetweenAccounts();
     void showSignInPopup() { loginpopup_.show(); }
-    void hideSignInPopup() { loginpopup_.hide(); }
 
     /// Posts the score; a player who is not signed in is asked to after every fourth level.
     void levelCompleted(int level);

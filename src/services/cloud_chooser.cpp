@@ -8,10 +8,7 @@ CloudChooser::CloudChooser(core::Context& context, std::function<void(Choice)> c
     scope_.onTap(SYNC_POP_["LoadcloudSave"], [this] { choose(Choice::Cloud); });
     scope_.onTap(SYNC_POP_["alert/yes"], [this] { proceed(); });
     scope_.onTap(SYNC_POP_["alert/no"], [this] { abort(); });
-    scope_.onTap(SYNC_POP_["btnClose"], [this] {
-        context_.sounds.ClickSoundFun();
-        SYNC_POP_.hide();
-    });
+    SYNC_POP_.closeOnTap(scope_, "btnClose");
 }
 
 void CloudChooser::ShowSyncPop(Mode mode, const CloudCopy& cloud) {

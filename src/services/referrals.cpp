@@ -29,14 +29,8 @@ Referrals::Referrals(core::Context& context, const Hooks& hooks, Analytics& anal
     if (isPathSegment(context.platform.deviceId)) encrptString_ = constanString_ + context.platform.deviceId;
 
     scope_.onTap(Invitepopup_["invitebtn"], [this] { ShareFunForRefferal(); });
-    scope_.onTap(Invitepopup_["closebtn"], [this] {
-        Invitepopup_.hide();
-        context_.sounds.ClickSoundFun();
-    });
-    scope_.onTap(refferalRewrdPopUp_["closeBtn"], [this] {
-        context_.sounds.ClickSoundFun();
-        refferalRewrdPopUp_.hide();
-    });
+    Invitepopup_.closeOnTap(scope_, "closebtn");
+    refferalRewrdPopUp_.closeOnTap(scope_, "closeBtn");
     stage::Clip& coins = refferalRewrdPopUp_["coin1"];
     scope_.onState(coins, coins.lastState(), [this, &coins] {
         coins.goTo(1);

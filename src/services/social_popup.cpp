@@ -18,10 +18,7 @@ SocialPopup::SocialPopup(core::Context& context)
     wire("twitBtn", "contact.microblog", &socB_);
     wire("instaBtn", "contact.photos", &socC_);
     wire("whatBtn", "contact.chat", nullptr);
-    scope_.onTap(socialPopUps_["mcClose"], [this] {
-        context_.sounds.ClickSoundFun();
-        hide();
-    });
+    socialPopUps_.closeOnTap(scope_, "mcClose");
 }
 
 void SocialPopup::wire(std::string_view button, std::string linkKey, core::Saved<bool>* opened) {

@@ -1,3 +1,4 @@
+// The saved-state object, the level saves and the settings: what survives a damaged, old or foreign file.
 #include <gmock/gmock.h>
 
 #include "core/language.h"

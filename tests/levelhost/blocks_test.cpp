@@ -1,3 +1,4 @@
+// The download popup: levels fetched and deleted by the block, and completed levels deleted after a yes.
 #include "levelhost/fixture.h"
 
 namespace vaultmere::test {

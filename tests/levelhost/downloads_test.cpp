@@ -1,3 +1,4 @@
+// Fetching one level: fallbacks, bad replies, failed writes, outdated files and the badges' queue.
 #include "levelhost/fixture.h"
 
 namespace vaultmere::test {

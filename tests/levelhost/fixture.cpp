@@ -76,18 +76,6 @@ void LevelHostTest::open(int level) {
     game.waitUntil([this] { return game.touchable("play_btn"); });
 }
 
-void LevelHostTest::solve() {
-    for (const char* path : {"play_btn", "zoom1", "box/mc", "object1", "backbtn"}) {
-        game.waitUntil([&] { return game.touchable(path); });
-        game.tap(path);
-        game.wait(3s);
-    }
-    game.drag("pos1", "door");
-    game.waitUntil([this] { return game.touchable("btclose"); });
-    game.tap("btclose");
-    game.waitUntil([this] { return game.view() == "end"; });
-}
-
 void LevelHostTest::clearPanel() {
     if (game.shown("RewardBox")) game.tap("RewardBox/clm");
     game.wait(2s);

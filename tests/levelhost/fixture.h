@@ -5,8 +5,8 @@
 
 #include <future>
 
-#include "support/game.h"
 #include "support/test_backend.h"
+#include "support/tiny_room.h"
 
 namespace vaultmere::test {
 
@@ -39,7 +39,7 @@ protected:
     void tapTile(int level);
     void open(int level);
     /// From the start view to the level-complete panel.
-    void solve();
+    void solve() { solveTinyRoom(game); }
     /// Claims the reward, and waves away the prompts under it.
     void clearPanel();
     /// Opens, solves and leaves a level.

@@ -1,3 +1,4 @@
+// The level select's pages, and what its tiles show of the player's progress.
 #include "levelhost/fixture.h"
 
 namespace vaultmere::test {

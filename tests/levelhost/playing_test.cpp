@@ -1,3 +1,4 @@
+// Opening, leaving, continuing and completing a level, with its reward and the way on to the next.
 #include "levelhost/fixture.h"
 
 namespace vaultmere::test {

@@ -1,3 +1,4 @@
+// The baker: what small sources bake to, and the faults that it names by file and line.
 #include "pack/bake.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// Opening a package: what is taken from it, and what it refuses when a file is bad, cut short or damaged.
 #include "package/package.h"
 
 #include <gmock/gmock.h>

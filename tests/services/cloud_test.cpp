@@ -1,3 +1,4 @@
+// Cloud saves and the leaderboard on the game services: signing in, carrying progress, refusing bad copies.
 #include "services/fixture.h"
 #include "support/walker.h"
 

@@ -1,3 +1,4 @@
+// The exit panel, outside a level and inside one.
 #include "services/fixture.h"
 
 namespace vaultmere::test {

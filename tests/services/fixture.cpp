@@ -1,5 +1,7 @@
 #include "services/fixture.h"
 
+#include "support/tiny_room.h"
+
 namespace vaultmere::test {
 
 ServicesTest::ServicesTest() {
@@ -39,15 +41,7 @@ void ServicesTest::open(Game& who, int level) {
 }
 
 void ServicesTest::solveTinyRoom(Game& who) {
-    for (const char* path : {"play_btn", "zoom1", "box/mc", "object1", "backbtn"}) {
-        who.waitUntil([&] { return who.touchable(path); });
-        who.tap(path);
-        who.wait(3s);
-    }
-    who.drag("pos1", "door");
-    who.waitUntil([&] { return who.touchable("btclose"); });
-    who.tap("btclose");
-    who.waitUntil([&] { return who.view() == "end"; });
+    test::solveTinyRoom(who);
     who.wait(2s);
 }
 

@@ -21,6 +21,7 @@ protected:
     static void signIn(Game& who);
     /// From the title page to the level's start view. The tiny room is level 2, and level 11 on the server.
     static void open(Game& who, int level);
+    /// From the start view to the level-complete panel, which has had time to fill.
     static void solveTinyRoom(Game& who);
     /// The parameters of each analytics event of that name.
     static std::vector<Json> logged(const Game& who, const std::string& name);

@@ -1,3 +1,4 @@
+// The new-game popup: in which launches it comes, how often, and what it may promote.
 #include "services/fixture.h"
 
 namespace vaultmere::test {

@@ -1,3 +1,4 @@
+// The promotion blocks: signed packages, refetching, rotation and the links that a tap may open.
 #include "services/catalogue.h"
 #include "services/fixture.h"
 

@@ -1,3 +1,4 @@
+// Invitations: an inviter is paid once for each install, and only for a plain invite id.
 #include "services/fixture.h"
 #include "services/invite_code.h"
 

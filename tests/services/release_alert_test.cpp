@@ -1,3 +1,4 @@
+// The new-release and full-screen promotions' choice of slot.
 #include "services/fixture.h"
 #include "services/full_screen_promotion.h"
 #include "services/new_release_promotion.h"

@@ -1,3 +1,4 @@
+// Tracking and analytics: the forms that reach the backend, the country, and a level's events.
 #include "services/fixture.h"
 
 namespace vaultmere::test {

@@ -1,3 +1,4 @@
+// The stage: touches, handlers and their scopes, time, glides, drawing and finding clips by name.
 #include "stage/stage.h"
 
 #include <gmock/gmock.h>

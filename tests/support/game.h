@@ -57,7 +57,6 @@ public:
     void launchToTitle();
     void kill();
     void quit();
-    void relaunch() { launchToTitle(); }
     /// False once it has been killed or closed, or has closed itself.
     bool running() const;
     void pause();

@@ -1,0 +1,42 @@
+# Fails when a file of a folder in src/ includes a header of a folder later in the order of the top CMakeLists.txt, or
+# of desktop/, which comes after them all. Every library's include path is the whole of src/, so only this keeps the
+# direction. Run as: cmake -DSOURCE=<repository> -P include_order.cmake
+
+file(STRINGS ${SOURCE}/CMakeLists.txt declarations REGEX "^vaultmere_library\\([a-z]+")
+set(order)
+foreach(declaration IN LISTS declarations)
+    string(REGEX MATCH "^vaultmere_library\\(([a-z]+)" _ "${declaration}")
+    list(APPEND order ${CMAKE_MATCH_1})
+endforeach()
+list(LENGTH order count)
+if(count LESS 2)
+    message(FATAL_ERROR "Found no order of folders in ${SOURCE}/CMakeLists.txt")
+endif()
+
+set(breaches)
+foreach(folder IN LISTS order)
+    list(FIND order ${folder} rank)
+    file(GLOB_RECURSE files ${SOURCE}/src/${folder}/*.h ${SOURCE}/src/${folder}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][a-z]+/")
+        foreach(include IN LISTS includes)
+            string(REGEX MATCH "[\"<]([a-z]+)/" _ "${include}")
+            set(used ${CMAKE_MATCH_1})
+            if(NOT IS_DIRECTORY ${SOURCE}/src/${used})
+                continue()  # A library's header, such as <fmt/format.h>.
+            endif()
+            list(FIND order ${used} usedRank)
+            if(usedRank EQUAL -1 OR usedRank GREATER rank)
+                file(RELATIVE_PATH name ${SOURCE} ${file})
+                string(STRIP "${include}" include)
+                list(APPEND breaches "${name}: ${include}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(breaches)
+    list(JOIN order ", " named)
+    list(JOIN breaches "\n  " listed)
+    message(FATAL_ERROR "The order is ${named}, desktop. These reach a later folder:\n  ${listed}")
+endif()
