@@ -21,6 +21,7 @@ struct PixelSize {
     std::size_t area() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
     Rect rect() const { return {0, 0, static_cast<float>(width), static_cast<float>(height)}; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the library's comparison results take a literal 0 as a pointer.
     friend auto operator<=>(const PixelSize&, const PixelSize&) = default;
 };
 

@@ -34,6 +34,7 @@ private:
         std::string locale;
         platform::TextStyle style;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the library's comparison results take a literal 0 as a pointer.
         friend auto operator<=>(const Key&, const Key&) = default;
     };
 

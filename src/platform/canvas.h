@@ -16,6 +16,7 @@ struct Color {
     std::uint8_t green = 255;
     std::uint8_t blue = 255;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the library's comparison results take a literal 0 as a pointer.
     friend auto operator<=>(const Color&, const Color&) = default;
 };
 
@@ -43,6 +44,7 @@ struct TextStyle {
     std::optional<Color> shadow;
     Align align = Align::Middle;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the library's comparison results take a literal 0 as a pointer.
     friend auto operator<=>(const TextStyle&, const TextStyle&) = default;
 };
 

@@ -25,13 +25,14 @@ protected:
     ImagePtr image(std::uint32_t left, std::uint32_t right) {
         constexpr int side = 150;
         std::vector<std::uint32_t> pixels;
+        pixels.reserve(side * side);
         for (int index = 0; index < side * side; ++index) pixels.push_back(index % side < side / 2 ? left : right);
         std::uint8_t* encoded = nullptr;
         const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), side,
                                                         side, side * 4, &encoded);
-        const std::string bytes(encoded, encoded + size);
+        std::string bytes(encoded, encoded + size);
         WebPFree(encoded);
-        return std::make_shared<platform::Image>(platform::Image{[this, bytes] {
+        return std::make_shared<platform::Image>(platform::Image{[this, bytes = std::move(bytes)] {
             ++decodings;
             return bytes;
         }});
@@ -127,8 +128,10 @@ TEST_F(CompositorTest, RepaintingTheChangesGivesTheSamePictureAsPaintingAll) {
 }
 
 TEST_F(CompositorTest, DecodesWhatIsSeenOnceAndKeepsToItsBudget) {
+    constexpr int pictures = 20;
     std::vector<ImagePtr> views;
-    for (int index = 0; index < 20; ++index) views.push_back(image(red, blue));
+    views.reserve(pictures);
+    for (int index = 0; index < pictures; ++index) views.push_back(image(red, blue));
 
     DisplayList stacked(halfSize);
     for (const ImagePtr& view : views) stacked.draw(view, designArea, {}, {});
@@ -139,7 +142,7 @@ TEST_F(CompositorTest, DecodesWhatIsSeenOnceAndKeepsToItsBudget) {
         show(view, designArea);
         show(views.back(), designArea);
     }
-    EXPECT_EQ(decodings, 20);
+    EXPECT_EQ(decodings, pictures);
     EXPECT_LT(compositor.cache().pixelsHeld(), 8 * halfSize.area());
 
     views.clear();

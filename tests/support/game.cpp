@@ -22,7 +22,7 @@ Json withoutAdverts() {
 
 }  // namespace
 
-Game::Game(Json overrides) : settings(withoutAdverts()) {
+Game::Game(const Json& overrides) : settings(withoutAdverts()) {
     settings.merge_patch(overrides);
     fs::create_directory(folder());
     fs::create_directory(root_.path() / bundleName);

@@ -31,7 +31,7 @@ public:
 
     /// The settings are laid over the defaults, as in {{"backend", backend.address()}}. It is not launched yet.
     /// Unless they say otherwise, no consent form and no advert gets in the way.
-    explicit Game(Json overrides = Json::object());
+    explicit Game(const Json& overrides = Json::object());
     ~Game();
 
     Json settings;  ///< Read at each launch, as is the seed.
