@@ -150,6 +150,7 @@ TEST_F(BakeTest, FaultsInTheArtNameTheirLine) {
         {"<g data-for='i in 0..1' data-name='a{i}' data-touch='{i * 50} 0 50 50'/>", "'a0' is 50 x 50"},
         {"<g data-name='key' data-touch='9 9 80 80'/>\n<g data-touch='0 0 50 99'/><g data-touch='50 0 99 99'/>",
          "'key' is wholly covered"},
+        {"<g data-name='lamp'/><rect width='9' height='9' style='mix-blend-mode:multiply'/>", "blends with nothing"},
     };
     for (const auto& [body, message] : cases) {
         draw("view", "<rect width='9' height='9'/>\n" + body);

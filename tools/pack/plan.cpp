@@ -253,6 +253,7 @@ private:
 
     void addArt(const std::vector<const Element*>& run, const Surroundings& around, PlannedClip& parent) {
         if (run.empty()) return;
+        if (!parent.children.empty()) refuseLoneBlending(run);
         std::vector<const Element*> all = around.groups;
         all.insert(all.end(), run.begin(), run.end());
 
@@ -263,6 +264,17 @@ private:
 
         parent.children.emplace_back().drawing = drawings_.size();
         drawings_.push_back({std::move(markup), viewBox_, run.front()->place});
+    }
+
+    /// A blend mode mixes only with the art of its own sprite. Art that a clip splits from what lies beneath it would
+    /// be drawn as it stands, as a flat wash over the picture.
+    static void refuseLoneBlending(const std::vector<const Element*>& run) {
+        for (const Element* element : run) {
+            if (element->markup().find("mix-blend-mode") == std::string::npos) continue;
+            element->refuse(
+                "this blends with nothing: a clip before it puts the art beneath it in another sprite. "
+                "Move the clip after it, or into a group of its own");
+        }
     }
 
     Kit& kit_;
