@@ -47,7 +47,9 @@ vaultmere_package(${PROJECT_SOURCE_DIR}/assets/shell ${VAULTMERE_SHARE}/Shell.vp
 vaultmere_package(${PROJECT_SOURCE_DIR}/assets/commonui ${VAULTMERE_SHARE}/TCommonui.vpk)
 vaultmere_package(${PROJECT_SOURCE_DIR}/assets/standins ${VAULTMERE_SHARE}/Standins.vpk)
 
-file(GLOB levels CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/levels/level*)
+# A level folder is built in once it has its package.yaml; until then it is a room being drawn.
+file(GLOB levels CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/levels/level*/package.yaml)
+list(TRANSFORM levels REPLACE "/package.yaml$" "")
 foreach(level IN LISTS levels)
     string(REGEX REPLACE ".*/level0*" "" number ${level})
     vaultmere_package(${level} ${VAULTMERE_SHARE}/Game${number}.vpk)
