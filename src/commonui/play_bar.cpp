@@ -11,24 +11,12 @@ int switchState(bool on) {
 
 }  // namespace
 
-PlayBar::PlayBar(core::Context& context, RootAccess& rootAccess)
+PlayBar::PlayBar(core::Context& context, int level, int walkthroughPrice, HighlightLook look)
     : clip_(context.library.make("fGamePlayUI")), coinHome_(clip_->at("coin5").position()), scope_(context.stage) {
     clip_->setName("mcGamePlayUI");
-    clip_->at("LevelTexT").setNumber(context.player.ssst);
-    clip_->at("walk_btn/jk/txt").setNumber(rootAccess.walkthroughPrice());
-    showHighlightLook(rootAccess.highlightLook());
-
-    scope_.onPress(clip_->at("walk_btn"), [&rootAccess] { rootAccess.deductWalkthroughCoins1(); });
-    scope_.onPress(clip_->at("Glow_btn"), [&rootAccess] { rootAccess.gliteronofffun(); });
-    scope_.onPress(clip_->at("Symbol7copy4_229"), [&rootAccess] { rootAccess.rFun(); });
-    const auto clickAfter = [&context, &rootAccess](void (RootAccess::*call)()) {
-        return [&context, &rootAccess, call] {
-            (rootAccess.*call)();
-            context.sounds.Playsound("ClickSnd1_1");
-        };
-    };
-    scope_.onTap(clip_->at("Symbol13copy2_95"), clickAfter(&RootAccess::main_langfun));
-    scope_.onTap(clip_->at("MainMeneumc"), clickAfter(&RootAccess::MainMenu));
+    clip_->at("LevelTexT").setNumber(level);
+    clip_->at("walk_btn/jk/txt").setNumber(walkthroughPrice);
+    showHighlightLook(look);
 }
 
 void PlayBar::showCoins(int coins) {

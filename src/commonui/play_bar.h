@@ -1,14 +1,19 @@
-// The bar along the top of every room. It wires the buttons that lead to the shell; the room wires its own.
+// The bar along the top of every room. It shows what it is told; the room wires its buttons.
 #pragma once
 
-#include "commonui/root_access.h"
 #include "core/context.h"
 
 namespace vaultmere::commonui {
 
+/// The look of the object-highlighting button.
+struct HighlightLook {
+    bool on = false;
+    bool priced = true;  ///< False where highlighting is free, paid for or on.
+};
+
 class PlayBar {
 public:
-    PlayBar(core::Context& context, RootAccess& rootAccess);
+    PlayBar(core::Context& context, int level, int walkthroughPrice, HighlightLook look);
 
     const stage::ClipPtr& clip() const { return clip_; }
 

@@ -44,8 +44,7 @@ LevelSave LevelSaves::take(int level) const {
     return std::make_shared<Json>(Json::object());
 }
 
-void LevelSaves::storeData1(const LevelSave& save) {
-    const int level = player_.ssst;
+void LevelSaves::store(int level, const LevelSave& save) {
     if (!save || !exists(level)) return;
     Range& range = ranges_[rangeOf(level)];
     range.saves[levelName(level)] = save;

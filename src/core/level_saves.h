@@ -21,8 +21,8 @@ public:
     /// The level's save object, or a new empty one that joins its range when it is first stored.
     LevelSave take(int level) const;
 
-    /// Makes it the current level's save object and rewrites that level's range file.
-    void storeData1(const LevelSave& save);
+    /// Makes it the level's save object and rewrites the level's range file. Levels past the last are not kept.
+    void store(int level, const LevelSave& save);
 
 private:
     struct Range {

@@ -16,7 +16,7 @@ Sounds::Sounds(platform::Audio& audio, const Library& library, SavedState& state
       library_(library) {}
 
 void Sounds::Playsound(std::string_view name) {
-    if (!*effectsoundoff) return;
+    if (!switches().effects) return;
     if (const auto sound = library_.sound(name)) audio_.playEffect(sound, effectVolume);
 }
 
@@ -30,7 +30,7 @@ void Sounds::bgSoundFunCong() {
 
 void Sounds::startMusic(std::string_view name, float volume) {
     audio_.stopAll();
-    if (!*bgsoundoff) return;
+    if (!switches().music) return;
     if (const auto sound = library_.sound(name)) audio_.playMusic(sound, volume, {});
 }
 

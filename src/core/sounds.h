@@ -9,6 +9,12 @@
 
 namespace vaultmere::core {
 
+/// The player's two switches, as the settings panel leaves them.
+struct SoundSwitches {
+    bool music = true;
+    bool effects = true;
+};
+
 class Sounds {
 public:
     Sounds(platform::Audio& audio, const Library& library, SavedState& state);
@@ -22,6 +28,8 @@ public:
     void bgSoundFunCong();
 
     void stopAll() { audio_.stopAll(); }
+
+    SoundSwitches switches() const { return {.music = *bgsoundoff, .effects = *effectsoundoff}; }
 
     Saved<bool> effectsoundoff;  ///< True when effects are on.
     Saved<bool> bgsoundoff;      ///< True when music is on.

@@ -44,8 +44,8 @@ void AppPause::userIdele1() {
 void AppPause::pauseAndStoreRoom() {
     room::LevelEntry* room = hooks_.room();
     if (room == nullptr) return;
-    if (room->playing()) room->removel();
-    if (const core::LevelSave save = room->save()) levelSaves_.storeData1(save);
+    if (room->playing()) room->takeControlsAway();
+    if (const core::LevelSave save = room->save()) levelSaves_.store(room->number(), save);
 }
 
 void AppPause::Activate() {
@@ -66,8 +66,8 @@ void AppPause::continueFun() {
     if (room == nullptr) {
         if (context_.screens.current() >= core::Screen::Step3) context_.sounds.bgSoundFun();
     } else if (room->playing()) {
-        room->attachInput();
-        room->sounseting();
+        room->giveControlsBack();
+        room->resumeMusic();
     }
 }
 

@@ -39,13 +39,6 @@ bool Coins::spend(int price) {
 void Coins::updateCoins() {
     for (const Display& display : displays_) display.field->setNumber(balance(display.currency));
     hooks_.showBalances();
-    if (room::LevelEntry* room = hooks_.room()) {
-        if (stage::Clip* levelComplete = room->mcGameCong()) {
-            levelComplete->at("txtCoins").setNumber(balance());
-        } else {
-            room->updateCoins();
-        }
-    }
     account(Currency::Keys).store();
     context_.state.MainStorage();
 }
@@ -55,8 +48,8 @@ void Coins::showIn(stage::Clip& field, Currency currency) {
     displays_.push_back({field.shared_from_this(), currency});
 }
 
-void Coins::CalculateCoinsSpent(int amount) {
-    setSpent(context_.player.ssst, spent(context_.player.ssst) + amount);
+void Coins::CalculateCoinsSpent(int level, int amount) {
+    setSpent(level, spent(level) + amount);
 }
 
 int Coins::spent(int level) const {

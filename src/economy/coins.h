@@ -21,13 +21,13 @@ public:
     /// As add. Takes nothing, and gives false, when the balance is short.
     [[nodiscard]] bool spend(int price);
 
-    /// Refreshes every display of the balances, a loaded room's too, and writes the state file.
+    /// Refreshes every display of the balances, a loaded level's too, and writes the state file.
     void updateCoins();
     /// Makes a text field one of those displays.
     void showIn(stage::Clip& field, Currency currency = Currency::Coins);
 
-    /// Counts coins spent on hints in the current level.
-    void CalculateCoinsSpent(int amount);
+    /// Counts coins spent on hints in a level.
+    void CalculateCoinsSpent(int level, int amount);
     /// Since the level was last completed.
     int spent(int level) const;
     void resetSpent(int level);

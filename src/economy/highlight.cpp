@@ -29,30 +29,31 @@ Highlight::Highlight(core::Context& context, services::Analytics& analytics, Coi
     });
 }
 
-void Highlight::levelLoaded() {
+void Highlight::levelLoaded(int level) {
     if (*initialGliter_show_) return;
     initialGliter_show_.set(true);
-    freeGlow_.set(level());
-    arrGliterEnabled_.addOnce(level());
+    freeGlow_.set(level);
+    arrGliterEnabled_.addOnce(level);
 }
 
-bool Highlight::glitter_on() const {
-    return arrGliterEnabled_.contains(level());
+bool Highlight::on(int level) const {
+    return arrGliterEnabled_.contains(level);
 }
 
-bool Highlight::owned() const {
-    return level() == *freeGlow_ || arrGlitercoindeducted_.contains(level());
+bool Highlight::owned(int level) const {
+    return level == *freeGlow_ || arrGlitercoindeducted_.contains(level);
 }
 
-commonui::HighlightLook Highlight::look() const {
-    return {.on = glitter_on(), .priced = !glitter_on() && !owned()};
+commonui::HighlightLook Highlight::look(int level) const {
+    return {.on = on(level), .priced = !on(level) && !owned(level)};
 }
 
-void Highlight::gliteronofffun() {
-    analytics_.send(services::events::logGliterGlowClicked, level());
-    if (glitter_on()) {
+void Highlight::gliteronofffun(int level) {
+    level_ = level;
+    analytics_.send(services::events::logGliterGlowClicked, level);
+    if (on(level)) {
         show(Page::SwitchOff);
-    } else if (owned()) {
+    } else if (owned(level)) {
         show(Page::SwitchOn);
     } else if (coins_.balance() >= REQUIRED_GLITER_COINS) {
         show(Page::Buy);
@@ -73,7 +74,7 @@ void Highlight::show(Page page) {
 
 void Highlight::confirm() {
     context_.sounds.ClickSoundFun();
-    if (owned()) {
+    if (owned(level())) {
         switchTo(true);
     } else if (coins_.spend(REQUIRED_GLITER_COINS)) {
         arrGlitercoindeducted_.append(level());
@@ -100,10 +101,8 @@ void Highlight::switchTo(bool on) {
 
     room::LevelEntry* room = hooks_.room();
     if (room == nullptr) return;
-    room->glitterfun();
-    room->showHighlightLook(look());
+    room->highlightSwitched();
     if (room->viewKind() != room::ViewKind::Scene) return;
-    room->reenterScene();
     glitterpopup_["words"].goTo(on ? "on" : "off");
     glitterpopup_.show();
     fly(scope_, glitterpopup_.clip(), [this] { glitterpopup_.hide(); });

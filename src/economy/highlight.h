@@ -13,21 +13,21 @@ public:
               const Hooks& hooks);
 
     /// For every level load, before the room is given access: the first level ever has its highlight free and on.
-    void levelLoaded();
+    void levelLoaded(int level);
 
-    /// Both of the current level.
-    bool glitter_on() const;
-    commonui::HighlightLook look() const;
+    /// Whether it is on, and the look of the play bar's button.
+    commonui::HighlightLook look(int level) const;
 
     /// The play bar's highlight button.
-    void gliteronofffun();
+    void gliteronofffun(int level);
     void dismiss();
 
 private:
     enum class Page { Buy = 1, SwitchOn, SwitchOff };
 
-    int level() const { return context_.player.ssst; }
-    bool owned() const;
+    int level() const { return level_; }
+    bool on(int level) const;
+    bool owned(int level) const;
     void show(Page page);
     void confirm();
     void sendToEarn();
@@ -38,6 +38,7 @@ private:
     Coins& coins_;
     EarnPanel& earnPanel_;
     const Hooks& hooks_;
+    int level_ = 0;                               ///< That the panel was opened for.
     core::SavedList<int> arrGliterEnabled_;       ///< The levels where it is on.
     core::SavedList<int> arrGlitercoindeducted_;  ///< The levels where it is paid for.
     core::Saved<int> freeGlow_;                   ///< The level where it is free.

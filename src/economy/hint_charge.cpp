@@ -54,7 +54,7 @@ void HintCharge::deductHint1PuzzleCoins(Answer answer, int level, int hintId, in
             return;
         }
         paid.append(key);
-        coins_.CalculateCoinsSpent(REQUIRED_HINT_PUZZLE_COINS);
+        coins_.CalculateCoinsSpent(level, REQUIRED_HINT_PUZZLE_COINS);
     }
     hintvar_.set(true);
     dismiss();

@@ -13,7 +13,7 @@ using CurrentRoom = std::function<room::LevelEntry*()>;
 /// None of them is called while the economy is being made.
 struct Hooks {
     CurrentRoom room;
-    std::function<void()> showBalances;       ///< On the title page and the level select.
+    std::function<void()> showBalances;       ///< On the title page, the level select and in a level.
     std::function<void(bool)> showSpinReady;  ///< On the title page's wheel button.
     std::function<void()> hidePauseOverlay;   ///< The one that a room's pause button shows.
     std::function<void()> invite;             ///< The earn panel's invitation button.

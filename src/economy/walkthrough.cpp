@@ -59,37 +59,38 @@ Walkthrough::Walkthrough(core::Context& context, Coins& coins, EarnPanel& earnPa
     });
 }
 
-int Walkthrough::price() const {
+int Walkthrough::price(int level) const {
     const core::Player& player = context_.player;
-    return player.ssst == 1 && player.beginner() ? 0 : walkthroughPriceAfter(*player.levels_completed_totally);
+    return level == 1 && player.beginner() ? 0 : walkthroughPriceAfter(*player.levels_completed_totally);
 }
 
-void Walkthrough::deductWalkthroughCoins1() {
-    if (price() == 0) {
+void Walkthrough::deductWalkthroughCoins1(int level) {
+    level_ = level;
+    if (price(level) == 0) {
         gotoWalkthroughPage();
     } else if (bought()) {
         show(Page::Bought);
     } else {
-        show(coins_.balance() >= price() ? Page::Offer : Page::TooFewCoins);
+        show(coins_.balance() >= price(level) ? Page::Offer : Page::TooFewCoins);
     }
 }
 
 void Walkthrough::show(Page page) {
     mcWalkthrough_.clip().goTo(static_cast<int>(page));
-    mcWalkthrough_["num"].setNumber(price());
+    mcWalkthrough_["num"].setNumber(price(level_));
     mcWalkthrough_["chk_box"].goTo(*dontshow_videovar_ ? 2 : 1);
     mcWalkthrough_.show();
     coins_.updateCoins();
 }
 
 bool Walkthrough::bought() const {
-    const int level = context_.player.ssst;
+    const int level = level_;
     const auto index = static_cast<std::size_t>(level);
     return index < arrWalkthroughEnabled_->size() && (*arrWalkthroughEnabled_)[index] == level;
 }
 
 void Walkthrough::deductCoinsWalkthrough() {
-    if (coins_.spend(price())) {
+    if (coins_.spend(price(level_))) {
         gotoWalkthroughPage();
     } else {
         show(Page::TooFewCoins);
@@ -97,7 +98,7 @@ void Walkthrough::deductCoinsWalkthrough() {
 }
 
 void Walkthrough::gotoWalkthroughPage() {
-    const int level = context_.player.ssst;
+    const int level = level_;
     arrWalkthroughEnabled_.edit([level](Json& list) { list[static_cast<std::size_t>(level)] = level; });
     coins_.updateCoins();
     dismiss();
@@ -105,7 +106,7 @@ void Walkthrough::gotoWalkthroughPage() {
 }
 
 std::string Walkthrough::link() const {
-    const int level = context_.player.ssst;
+    const int level = level_;
     const std::vector<std::string> videos = context_.settings.texts("economy.walkthroughVideos");
     const auto index = static_cast<std::size_t>(level - 1);
     if (index < videos.size() && !videos[index].empty()) return videos[index];

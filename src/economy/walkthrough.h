@@ -14,9 +14,9 @@ class Walkthrough {
 public:
     Walkthrough(core::Context& context, Coins& coins, EarnPanel& earnPanel);
 
-    int price() const;
+    int price(int level) const;
     /// The play bar's walkthrough button.
-    void deductWalkthroughCoins1();
+    void deductWalkthroughCoins1(int level);
     void dismiss() { mcWalkthrough_.hide(); }
 
 private:
@@ -30,6 +30,7 @@ private:
 
     core::Context& context_;
     Coins& coins_;
+    int level_ = 0;                            ///< That the panel was opened for.
     core::Saved<Json> arrWalkthroughEnabled_;  ///< Entry n holds n once level n's is bought.
     core::Saved<bool> dontshow_videovar_;      ///< The panel's check box.
     Dialog mcWalkthrough_;

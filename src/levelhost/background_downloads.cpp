@@ -8,12 +8,12 @@ void logServer(services::Analytics& analytics, int level, LevelDownload::Outcome
     if (outcome == LevelDownload::Outcome::FromFallback) analytics.send(services::events::logGameCLOUDserver, name);
 }
 
-void BackgroundDownloads::CheckNextlevelValidate() {
-    const int nssst = context_.player.ssst + 1;
-    if (builtIn(nssst) || nssst > core::lastLevel || files_.stored(nssst)) return;
-    running_.try_emplace(nssst, context_, files_, nssst, [this, nssst](LevelDownload::Outcome outcome) {
-        logServer(analytics_, nssst, outcome);
-        running_.erase(nssst);
+void BackgroundDownloads::fetchAfter(int level) {
+    const int next = level + 1;
+    if (builtIn(next) || next > core::lastLevel || files_.stored(next)) return;
+    running_.try_emplace(next, context_, files_, next, [this, next](LevelDownload::Outcome outcome) {
+        logServer(analytics_, next, outcome);
+        running_.erase(next);
     });
 }
 

@@ -16,8 +16,8 @@ public:
     BackgroundDownloads(core::Context& context, services::Analytics& analytics, LevelFiles& files)
         : context_(context), analytics_(analytics), files_(files) {}
 
-    /// Fetches the level after the current one, unless it is here or on its way.
-    void CheckNextlevelValidate();
+    /// Fetches the level after this one, unless it is here or on its way.
+    void fetchAfter(int level);
 
 private:
     core::Context& context_;

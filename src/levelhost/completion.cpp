@@ -21,30 +21,29 @@ Completion::Completion(core::Context& context, services::Services& services, eco
       rewardBox_(context, services, economy),
       scope_(context.stage) {}
 
-void Completion::shared_object(room::LevelEntry& room) {
-    const int level = context_.player.ssst;
+void Completion::record(int level, stage::Clip& panel) {
     services_.tracking.DatabaseRequest1(level, "completed");
     services_.tracking.DatabaseRequest(level, fullProgress);
-    room.Pause_promo_init();
     deletion_.DeleteFileCheck(level);
-    panel_.More_object(room);
+    panel_.fill(level, panel);
     economy_.rateMe.ratemepopfun();
-    services_.social.socialPop();
+    services_.social.socialPop(level);
     services_.fullScreen.ShowFullPromoFun(level);
 
-    const int reward = NumofRewardsGiven(settleSpentCoins(level));
+    const int reward = rewardFor(settleSpentCoins(level));
     context_.player.markCompleted(level);
     services_.account.levelCompleted(level);
     context_.state.MainStorage();
     services_.analytics.send(services::events::logLevelEndEvent, level);
     services_.cloud.CheckNetBeforeSave();
 
-    if (level < core::lastLevel && !context_.player.hasClaimedReward(level)) rewardBox_.newrewardfun(reward);
+    if (level < core::lastLevel && !context_.player.hasClaimedReward(level)) rewardBox_.offer(level, reward);
     scope_.after(musicDelay, [this] { context_.sounds.bgSoundFunCong(); });
 }
 
 void Completion::levelLeft() {
     scope_.clear();
+    panel_.forget();
     rewardBox_.dismiss();
 }
 

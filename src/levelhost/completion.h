@@ -12,8 +12,8 @@ public:
     Completion(core::Context& context, services::Services& services, economy::Economy& economy, LevelDeletion& deletion,
                LevelEndPanel& panel);
 
-    /// The current level's room has reached its end view.
-    void shared_object(room::LevelEntry& room);
+    /// The level's room has reached its end view and put up this panel.
+    void record(int level, stage::Clip& panel);
     /// Takes away what a completion has left on the screen or still has to do.
     void levelLeft();
 

@@ -13,11 +13,11 @@ GamePage::GamePage(core::Context& context, core::LevelSaves& saves, services::Se
       hooks_(std::move(hooks)),
       loader_(context, files,
               {.downloaded = [this](int level, auto outcome) { logServer(services_.analytics, level, outcome); },
-               .loaded = [this](auto level) { loadComple(std::move(level)); }}),
+               .loaded = [this](auto level) { startLevel(std::move(level)); }}),
       background_(context, services.analytics, files),
       pause_(context, services.promotions,
              [this] {
-                 if (MainRefMc_) MainRefMc_->sounseting();
+                 if (MainRefMc_) MainRefMc_->resumeMusic();
              }),
       initial_level_loaded_(context.state, "initial_level_loaded"),
       OTL_Complete_(context.state, "OTL_Complete"),
@@ -29,29 +29,30 @@ GamePage::GamePage(core::Context& context, core::LevelSaves& saves, services::Se
 }
 
 void GamePage::enter() {
+    // The one reading of the level that the level select has chosen: all that follows is handed the level.
+    level_ = context_.player.ssst;
     hooks_.enter();
     context_.sounds.stopAll();
     context_.sounds.ClickSoundFun();
-    loader_.start();
+    loader_.start(level_);
     economy_.interstitials.startTimer();
     if (*initial_level_loaded_) economy_.interstitials.ShowInterstitials();
 }
 
-void GamePage::loadComple(std::shared_ptr<const room::Level> level) {
-    const int ssst = context_.player.ssst;
-    services_.tracking.DatabaseRequest1(ssst, "started");
+void GamePage::startLevel(std::shared_ptr<const room::Level> level) {
+    services_.tracking.DatabaseRequest1(level_, "started");
     initial_level_loaded_.set(true);
-    economy_.highlight.levelLoaded();
+    economy_.highlight.levelLoaded(level_);
     context_.sounds.stopAll();
-    background_.CheckNextlevelValidate();
-    isWaitingTimeArr_.addOnce(ssst);
-    services_.tracking.DatabaseRequest(ssst, 1);
-    services_.analytics.send(services::events::logLevelStartEvent, ssst);
+    background_.fetchAfter(level_);
+    isWaitingTimeArr_.addOnce(level_);
+    services_.tracking.DatabaseRequest(level_, 1);
+    services_.analytics.send(services::events::logLevelStartEvent, level_);
 
-    levelSave_ = saves_.take(ssst);
-    auto entry = std::make_shared<room::LevelEntry>(context_, std::move(level), ssst);
+    levelSave_ = saves_.take(level_);
+    auto entry = std::make_shared<room::LevelEntry>(context_, std::move(level));
     MC1_->add(entry->clip());
-    entry->getAccess(*this);
+    entry->attach(*this);
     MainRefMc_ = std::move(entry);
 
     if (!*OTL_Complete_) {
@@ -60,12 +61,12 @@ void GamePage::loadComple(std::shared_ptr<const room::Level> level) {
     }
 }
 
-void GamePage::MainMenu() {
+void GamePage::leaveLevel() {
     services_.fullScreen.hide();
     pause_.hide();
     loader_.stop();
     if (auto entry = std::exchange(MainRefMc_, nullptr)) {
-        saves_.storeData1(entry->save());
+        saves_.store(level_, entry->save());
         entry->clip()->remove();
         if (entry->playing()) services_.cloud.CheckNetBeforeSave();
         context_.stage.retire(std::move(entry));
@@ -73,44 +74,50 @@ void GamePage::MainMenu() {
     context_.screens.goTo(Screen::LevelSelect);
 }
 
-void GamePage::main_langfun() {
-    MainRefMc_->clip()->hide();
-    hooks_.chooseLanguage();
+void GamePage::replay() {
+    if (MainRefMc_) MainRefMc_->replay();
 }
 
-void GamePage::languageChosen() {
+void GamePage::showCoins() {
+    if (MainRefMc_) MainRefMc_->showCoins();
+}
+
+void GamePage::languageConfirmed() {
     if (!MainRefMc_) return;
     MainRefMc_->clip()->show();
-    MainRefMc_->getAccess(*this);
+    MainRefMc_->attach(*this);
 }
 
-void GamePage::shared_object(int /*level*/) {
-    if (MainRefMc_) hooks_.completed(*MainRefMc_);
+int GamePage::walkthroughPrice() const {
+    return economy_.walkthrough.price(level_);
 }
 
-void GamePage::DatabaseRequest(int level, int progress) {
-    services_.tracking.DatabaseRequest(level, progress);
+commonui::HighlightLook GamePage::highlight() const {
+    return economy_.highlight.look(level_);
 }
 
-void GamePage::deductHint1PuzzleCoins(std::function<void(bool)> answer, int level, int zoomID, int ComeId) {
-    economy_.hints.deductHint1PuzzleCoins(std::move(answer), level, zoomID, ComeId);
+bool GamePage::hintPaid(int hintId) const {
+    return economy_.hints.hintPaid(level_, hintId);
 }
 
-stage::ClipPtr GamePage::exitPromotion() {
-    // While a reward is waiting, the reward box shows the promotion.
-    return context_.player.hasClaimedReward(context_.player.ssst) ? services_.promotions.exitPromotion() : nullptr;
+void GamePage::progress(int percent) {
+    services_.tracking.DatabaseRequest(level_, percent);
 }
 
-int GamePage::promocategory() const {
-    return services_.promotions.promocategory();
+void GamePage::hintWanted(int hintId, int kind, std::function<void(bool paid)> answer) {
+    economy_.hints.deductHint1PuzzleCoins(std::move(answer), level_, hintId, kind);
 }
 
-void GamePage::TonewPromotion() {
-    services_.promotions.TonewPromotion();
-}
-
-void GamePage::offlineGplay_btn_clicked() {
-    services_.promotions.offlineGplay_btn_clicked();
+void GamePage::asked(room::Request request) {
+    switch (request) {
+        case room::Request::Walkthrough: return economy_.walkthrough.deductWalkthroughCoins1(level_);
+        case room::Request::Highlight: return economy_.highlight.gliteronofffun(level_);
+        case room::Request::EarnCoins: return economy_.earnPanel.earnCoins();
+        case room::Request::Pause: return pause_.show();
+        case room::Request::Language: MainRefMc_->clip()->hide(); return hooks_.chooseLanguage();
+        case room::Request::Rate: return hooks_.rate();
+        case room::Request::Leave: return leaveLevel();
+    }
 }
 
 }  // namespace vaultmere::levelhost

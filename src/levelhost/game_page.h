@@ -16,8 +16,9 @@ namespace vaultmere::levelhost {
 class GamePage : private room::Host {
 public:
     struct Hooks {
-        std::function<void()> enter;                       ///< Runs at every visit.
-        std::function<void(room::LevelEntry&)> completed;  ///< The room has shown its level-complete panel.
+        std::function<void()> enter;  ///< Runs at every visit.
+        /// The room has put up its level-complete panel.
+        std::function<void(int level, stage::Clip& panel)> completed;
         std::function<void()> chooseLanguage;
         std::function<void()> rate;
     };
@@ -27,38 +28,35 @@ public:
 
     /// The level being played; null while there is none.
     room::LevelEntry* room() const { return MainRefMc_.get(); }
+    /// The level of the last visit.
+    int level() const override { return level_; }
 
     /// Saves the level and leaves it for the level select. Safe inside a call from the room.
-    void MainMenu() override;
+    void leaveLevel();
+    /// Starts the level again from its start view, over an empty save.
+    void replay();
+    void showCoins();
     void hidePause() { pause_.hide(); }
     /// Shows the room again after the language panel, if one is loaded.
-    void languageChosen();
+    void languageConfirmed();
 
 private:
     void enter();
-    void loadComple(std::shared_ptr<const room::Level> level);  ///< Starts a level that has been read.
+    void startLevel(std::shared_ptr<const room::Level> level);  ///< Once it has been read.
 
-    core::LevelSave levelSave(int /*level*/) override { return levelSave_; }
-    void storeData1(const core::LevelSave& save) override { saves_.storeData1(save); }
-    void shared_object(int level) override;
-    void DatabaseRequest(int level, int progress) override;
-    void showPause() override { pause_.show(); }
-    void main_langfun() override;
-    void rFun() override { hooks_.rate(); }
+    core::LevelSave save() const override { return levelSave_; }
+    bool languageChosen() const override { return !context_.language.str3().empty(); }
+    core::SoundSwitches switches() const override { return context_.sounds.switches(); }
+    int coins() const override { return economy_.coins.balance(); }
+    int walkthroughPrice() const override;
+    commonui::HighlightLook highlight() const override;
+    bool hintPaid(int hintId) const override;
 
-    void earnCoins() override { economy_.earnPanel.earnCoins(); }
-    bool hintPaid(int level, int zoomID) const override { return economy_.hints.hintPaid(level, zoomID); }
-    void deductHint1PuzzleCoins(std::function<void(bool)> answer, int level, int zoomID, int ComeId) override;
-    int walkthroughPrice() const override { return economy_.walkthrough.price(); }
-    void deductWalkthroughCoins1() override { economy_.walkthrough.deductWalkthroughCoins1(); }
-    bool glitter_on() const override { return economy_.highlight.glitter_on(); }
-    commonui::HighlightLook highlightLook() const override { return economy_.highlight.look(); }
-    void gliteronofffun() override { economy_.highlight.gliteronofffun(); }
-
-    stage::ClipPtr exitPromotion() override;
-    int promocategory() const override;
-    void TonewPromotion() override;
-    void offlineGplay_btn_clicked() override;
+    void store(const core::LevelSave& save) override { saves_.store(level_, save); }
+    void progress(int percent) override;
+    void hintWanted(int hintId, int kind, std::function<void(bool paid)> answer) override;
+    void completed(stage::Clip& panel) override { hooks_.completed(level_, panel); }
+    void asked(room::Request request) override;
 
     core::Context& context_;
     core::LevelSaves& saves_;
@@ -70,6 +68,7 @@ private:
     PauseOverlay pause_;
 
     stage::ClipPtr MC1_ = stage::Clip::group("MC1");  ///< Holds the room.
+    int level_ = 0;
     std::shared_ptr<room::LevelEntry> MainRefMc_;
     core::LevelSave levelSave_;
 

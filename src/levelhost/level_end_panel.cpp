@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "commonui/fit.h"
+
 namespace vaultmere::levelhost {
 namespace {
 
@@ -9,21 +11,30 @@ constexpr double scoreDividend = 1'000'000;
 constexpr unsigned lowestDivisor = 140;
 constexpr unsigned divisors = 11;
 
+enum PromotionLook { Offline = 1, Online };
+
 }  // namespace
 
-LevelEndPanel::LevelEndPanel(core::Context& context, services::Analytics& analytics, economy::Economy& economy,
+LevelEndPanel::LevelEndPanel(core::Context& context, services::Analytics& analytics,
+                             services::PromotionBlocks& promotions, economy::Economy& economy,
                              StoreLinkConfirm& storeLink, Hooks hooks)
     : context_(context),
       analytics_(analytics),
+      promotions_(promotions),
       economy_(economy),
       storeLink_(storeLink),
       hooks_(std::move(hooks)),
       fpromo1_(context.state, "fpromo1", 1),
       scope_(context.stage) {}
 
-void LevelEndPanel::More_object(room::LevelEntry& room) {
-    stage::Clip& panel = *room.mcGameCong();
-    const int level = context_.player.ssst;
+void LevelEndPanel::fill(int level, stage::Clip& panel) {
+    panel_ = panel.shared_from_this();
+    scope_.onPress(panel.at("promo_mc/Gplay_btn"), [this] { promotions_.offlineGplay_btn_clicked(); });
+    // The block is laid out as the panel opens and again as the completion is recorded, so the package moves on
+    // twice with every completion.
+    showPromotion(level, panel);
+    showPromotion(level, panel);
+
     panel.at("leveltxt").setNumber(level);
     panel.at("score1").setNumber(drawScore());
     panel.at("txtCoins").setNumber(*context_.player.totalCoins);
@@ -34,8 +45,9 @@ void LevelEndPanel::More_object(room::LevelEntry& room) {
         hooks_.home();
         context_.sounds.ClickSoundFun();
     });
-    scope_.onPress(panel.at("playagnbtn2"), [this, &room] {
-        room.replay();
+    scope_.onPress(panel.at("playagnbtn2"), [this] {
+        forget();
+        hooks_.replay();
         economy_.interstitials.ShowInterstitials();
     });
     scope_.onPress(panel.at("earnbtn1"), [this] {
@@ -46,6 +58,21 @@ void LevelEndPanel::More_object(room::LevelEntry& room) {
     scope_.onPress(panel.at("sharebtn"), hooks_.share);
     scope_.onPress(panel.at("support"), hooks_.support);
     wireOtherGames(panel);
+}
+
+void LevelEndPanel::showCoins() {
+    if (const auto panel = panel_.lock()) panel->at("txtCoins").setNumber(economy_.coins.balance());
+}
+
+void LevelEndPanel::showPromotion(int level, stage::Clip& panel) {
+    stage::Clip& block = panel.at("promo_mc");
+    // While the level's reward is waiting, the reward box shows the promotion.
+    const stage::ClipPtr promotion = context_.player.hasClaimedReward(level) ? promotions_.exitPromotion() : nullptr;
+    block.goTo(promotion ? Online : Offline);
+    if (!promotion) return;
+    commonui::fitInto(block.at("exit_promo"), promotion);
+    block.at("pro_heading").goTo(promotions_.promocategory());
+    promotions_.TonewPromotion();
 }
 
 void LevelEndPanel::wireOtherGames(stage::Clip& panel) {

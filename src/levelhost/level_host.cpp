@@ -43,6 +43,12 @@ void LevelHost::levelSelectEntered() {
     hooks.levelSelectEntered();
 }
 
+void LevelHost::showBalances() {
+    select.showBalances();
+    gamePage.showCoins();
+    endPanel.showCoins();
+}
+
 void LevelHost::networkLost() {
     badges.networkLost();
     downloadPopup.refresh();
@@ -59,8 +65,8 @@ void LevelHost::filesChanged() {
 }
 
 void LevelHost::goOnToNextLevel() {
-    gamePage.MainMenu();
-    select.NextLevell();
+    gamePage.leaveLevel();
+    select.openAfter(gamePage.level());
 }
 
 }  // namespace vaultmere::levelhost

@@ -32,6 +32,8 @@ struct LevelHost {
 
     /// The level host's share of every entry of the title page.
     void titleEntered();
+    /// On the level select, and in the level being played or its level-complete panel.
+    void showBalances();
     void networkLost();
     void networkRestored();
 
@@ -60,15 +62,17 @@ struct LevelHost {
                       economy,
                       files,
                       {.enter = [this] { downloadPopup.hide(); },
-                       .completed = [this](room::LevelEntry& room) { completion.shared_object(room); },
+                       .completed = [this](int level, stage::Clip& panel) { completion.record(level, panel); },
                        .chooseLanguage = hooks.showLanguagePanel,
                        .rate = hooks.rFun}};
     LevelEndPanel endPanel{context,
                            services.analytics,
+                           services.promotions,
                            economy,
                            storeLink,
                            {.next = [this] { goOnToNextLevel(); },
-                            .home = [this] { gamePage.MainMenu(); },
+                            .home = [this] { gamePage.leaveLevel(); },
+                            .replay = [this] { gamePage.replay(); },
                             .rate = hooks.rFun1,
                             .share = hooks.shareGameFun,
                             .support = hooks.contactfn}};

@@ -20,8 +20,8 @@ LevelLoader::LevelLoader(core::Context& context, LevelFiles& files, Hooks hooks)
       clip_(context.library.make("gamePage")),
       attempt_(context.stage) {}
 
-void LevelLoader::start() {
-    level_ = context_.player.ssst;
+void LevelLoader::start(int level) {
+    level_ = level;
     clip_->show();
     clip_->at("LoaderBar1").setVisible(builtIn(level_));
     showLoading();

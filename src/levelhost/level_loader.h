@@ -19,8 +19,8 @@ public:
 
     const stage::ClipPtr& clip() const { return clip_; }
 
-    /// Gets the current level: from the application, from storage, or from the server first.
-    void start();
+    /// Gets the level: from the application, from storage, or from the server first.
+    void start(int level);
     /// Abandons the load and hides the picture, with its Home button.
     void stop();
 

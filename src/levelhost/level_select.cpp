@@ -85,14 +85,13 @@ LevelGrid::Look LevelSelect::lookOf(int level) const {
     return look;
 }
 
-void LevelSelect::NextLevell() {
-    const int level = context_.player.ssst + 1;
-    isAllreadyEnter_level_.addOnce(level);
-    open(level);
+void LevelSelect::openAfter(int level) {
+    isAllreadyEnter_level_.addOnce(level + 1);
+    open(level + 1);
 }
 
 void LevelSelect::open(int level) {
-    context_.player.ssst = level;
+    context_.player.ssst = level;  // The game page reads it as it opens.
     ssnum_.set(level);
     Fframe_.set(LevelGrid::pageOf(level));
     context_.state.MainStorage();

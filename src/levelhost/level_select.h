@@ -21,12 +21,12 @@ public:
     stage::Clip& operator[](std::string_view path) const { return clip_->at(path); }
 
     /// The level select has been shown at least once on this device.
-    bool IEntered() const { return *IEntered_; }
+    bool everShown() const { return *IEntered_; }
 
     void showBalances();
     void refreshBadges();
-    /// Opens the level after the current one.
-    void NextLevell();
+    /// Opens the level after this one.
+    void openAfter(int level);
 
 private:
     void enter();

@@ -13,7 +13,7 @@ enum ClaimLook { Unclaimed = 1, Claimed };
 
 }  // namespace
 
-int NumofRewardsGiven(int coinsSpent) {
+int rewardFor(int coinsSpent) {
     return std::max(leastReward, coinsSpent / coinsSpentPerCoinBack);
 }
 
@@ -22,7 +22,7 @@ RewardBox::RewardBox(core::Context& context, services::Services& services, econo
     economy.coins.showIn(box_["coinTxt"]);
 }
 
-void RewardBox::newrewardfun(int reward) {
+void RewardBox::offer(int level, int reward) {
     services_.promotions.fillRewardBox(box_.clip());
     box_["r2"].setNumber(reward);
     box_["r3"].setNumber(reward + economy::WATCH_VIDEO_COINS);
@@ -31,7 +31,7 @@ void RewardBox::newrewardfun(int reward) {
     box_["coinB"].hide();
     box_.show();
 
-    scope_.onPress(box_["clm"], [this, level = context_.player.ssst, reward] { claim(level, reward); });
+    scope_.onPress(box_["clm"], [this, level, reward] { claim(level, reward); });
     scope_.onPress(box_["watchAD"], [this] { economy_.video.displayIncentivizedAd(box_["pros"]); });
 }
 
@@ -54,10 +54,10 @@ void RewardBox::claim(int level, int reward) {
     stage::Clip& coins = box_["coinB"];
     coins.show();
     coins.play(2);
-    scope_.onState(coins, coins.lastState(), [this] { Addnewreward(); });
+    scope_.onState(coins, coins.lastState(), [this] { coinsLanded(); });
 }
 
-void RewardBox::Addnewreward() {
+void RewardBox::coinsLanded() {
     box_["coinTxt"].setNumber(*context_.player.totalCoins);
     scope_.after(closeDelay, [this] {
         box_.hide();

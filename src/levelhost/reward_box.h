@@ -8,20 +8,20 @@
 namespace vaultmere::levelhost {
 
 /// The reward for a level in which so many coins went on hints.
-int NumofRewardsGiven(int coinsSpent);
+int rewardFor(int coinsSpent);
 
 class RewardBox {
 public:
     RewardBox(core::Context& context, services::Services& services, economy::Economy& economy);
 
-    /// Offers the current level's reward.
-    void newrewardfun(int reward);
+    /// Offers the level's reward.
+    void offer(int level, int reward);
     /// An unclaimed reward is offered again at the level's next completion.
     void dismiss();
 
 private:
     void claim(int level, int reward);
-    void Addnewreward();  ///< The coins have flown to the balance.
+    void coinsLanded();
 
     core::Context& context_;
     services::Services& services_;

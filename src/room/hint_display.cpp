@@ -28,7 +28,7 @@ HintDisplay::HintDisplay(core::Context& context, RoomSound& sound)
     mcHintContainer_->hide();
     scope_.onPress(mcHintContainer_->at("btnclose"), [this] {
         mcHintContainer_->hide();
-        sound_.playsound1("close");
+        sound_.play("close");
     });
 }
 
@@ -42,13 +42,13 @@ stage::Clip& HintDisplay::place(Hint::Kind kind, const stage::ClipPtr& pointer, 
 void HintDisplay::glow(Hint::Kind kind, Point where) {
     clear();
     place(kind, hintGlow_, where);
-    sound_.playsound("glSound");
+    sound_.play("glSound", Switch::Shell);
 }
 
 void HintDisplay::glowOnPageButton(stage::Clip& button) {
     clear();
     place(Hint::Kind::Item, ghintGlow_, button.bounds().centre());
-    sound_.playsound("glSound");
+    sound_.play("glSound", Switch::Shell);
 }
 
 void HintDisplay::pointFrom(stage::Clip& slot, const stage::Clip* use) {
@@ -60,7 +60,7 @@ void HintDisplay::pointFrom(stage::Clip& slot, const stage::Clip* use) {
     // The ring stays on the place of use after the hand has gone.
     const Point goal = use->bounds().centre();
     place(Hint::Kind::Item, hintGlow_, goal);
-    sound_.playsound("glSound1");
+    sound_.play("glSound1", Switch::Shell);
     handMoving_ = true;
     const auto arrive = [this] {
         handMoving_ = false;

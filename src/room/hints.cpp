@@ -11,7 +11,7 @@ Point Hints::middleOf(const std::string& clip) const {
     return room_.navigator.view()->clip()->at(clip).bounds().centre();
 }
 
-void Hints::BghintFun() {
+void Hints::buttonPressed() {
     if (display_.handMoving()) return;
     display_.clear();
     const HintStep* step = nextStep();
@@ -21,24 +21,24 @@ void Hints::BghintFun() {
 
     if (!step->goFirst.empty()) room_.navigator.go(step->goFirst);
     // A hand's place is taken now, since the player may have left the view by the time it is paid for.
-    ShowHintCheckzoom(hint, hint.kind == Hint::Kind::Hand ? middleOf(hint.target) : Point{});
+    payThenShow(hint, hint.kind == Hint::Kind::Hand ? middleOf(hint.target) : Point{});
 }
 
-void Hints::ShowHintCheckzoom(const Hint& hint, Point where) {
-    if (room_.host.hintPaid(room_.levelNumber, hint.zoomID())) return showHint(hint, where);
+void Hints::payThenShow(const Hint& hint, Point where) {
+    if (room_.host.hintPaid(hint.zoomID())) return showHint(hint, where);
     const auto coinLanded = scope_.guard([this, &hint, where] {
         showHint(hint, where);
-        room_.bar.showCoins(*room_.context.player.totalCoins);
+        room_.bar.showCoins(room_.host.coins());
     });
     const auto answer = scope_.guard([this, coinLanded](bool paid) {
         if (paid) room_.bar.flyCoin(coinLanded);
     });
-    room_.host.deductHint1PuzzleCoins(answer, room_.levelNumber, hint.zoomID(), static_cast<int>(hint.kind));
+    room_.host.hintWanted(hint.zoomID(), static_cast<int>(hint.kind), answer);
 }
 
 void Hints::showHint(const Hint& hint, Point where) {
     switch (hint.kind) {
-        case Hint::Kind::Item: return InventoryDisplay(hint);
+        case Hint::Kind::Item: return showItemHint(hint);
         case Hint::Kind::Picture: return display_.showPicture(room_.level.package->make(hint.target));
         case Hint::Kind::Glow: room_.navigator.go(hint.scene); return display_.glow(hint.kind, middleOf(hint.target));
         case Hint::Kind::Hand: room_.strip.setInspected(0); return display_.glow(hint.kind, where);
@@ -46,7 +46,7 @@ void Hints::showHint(const Hint& hint, Point where) {
     }
 }
 
-void Hints::InventoryDisplay(const Hint& hint) {
+void Hints::showItemHint(const Hint& hint) {
     waiting_ = nullptr;
     if (!room_.facts.holding(hint.target)) return;  // It was used up while the coin flew.
     if (stage::Clip* button = room_.strip.pageButtonTowards(hint.number)) {
@@ -57,7 +57,7 @@ void Hints::InventoryDisplay(const Hint& hint) {
 }
 
 void Hints::pageTurned() {
-    if (waiting_ != nullptr) InventoryDisplay(*waiting_);
+    if (waiting_ != nullptr) showItemHint(*waiting_);
 }
 
 }  // namespace vaultmere::room

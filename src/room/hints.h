@@ -12,7 +12,6 @@ public:
     struct Surroundings {
         core::Context& context;
         const Level& level;
-        int levelNumber;
         Host& host;
         const Facts& facts;
         Navigator& navigator;
@@ -25,7 +24,7 @@ public:
 
     /// Null if the view has no hint to give.
     const HintStep* nextStep() const;
-    void BghintFun();  ///< The button was pressed.
+    void buttonPressed();
 
     /// An item hint whose slot is on another page waits for each turn of the page, until it is dropped.
     void pageTurned();
@@ -35,9 +34,10 @@ public:
     void stop() { scope_.clear(); }
 
 private:
-    void ShowHintCheckzoom(const Hint& hint, Point where);  ///< Charges for the hint, unless it is free or paid for.
+    /// Shows the hint once it is paid for, if it has not been already.
+    void payThenShow(const Hint& hint, Point where);
     void showHint(const Hint& hint, Point where);
-    void InventoryDisplay(const Hint& hint);
+    void showItemHint(const Hint& hint);
     Point middleOf(const std::string& clip) const;
 
     Surroundings room_;

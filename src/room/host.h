@@ -1,33 +1,56 @@
-// The shell as a room sees it: its parentContainer. The level number, the coin balance and the two sound switches are
-// read from the core::Context.
+// The one object through which a room meets the shell. The room reads its level's standing from it and tells it what
+// happened, both as plain values; the shell reaches the room only through its LevelEntry.
 #pragma once
 
 #include <functional>
 
-#include "commonui/root_access.h"
+#include "commonui/play_bar.h"
 #include "core/level_saves.h"
+#include "core/sounds.h"
 
 namespace vaultmere::room {
 
-class Host : public commonui::RootAccess {
+/// A button of the room that the shell answers.
+enum class Request {
+    Walkthrough,  ///< The play bar's walkthrough button.
+    Highlight,    ///< The play bar's object-highlighting button.
+    EarnCoins,    ///< The play bar's coins.
+    Pause,        ///< The play bar's pause button: the shell shows its overlay.
+    Language,     ///< The play bar's language button: the shell hides the room and offers the languages.
+    Rate,         ///< The play bar's rate button.
+    Leave,        ///< The home buttons of the play bar and the start view. The room may be destroyed in the call.
+};
+
+class Host {
 public:
-    /// The level's Game<n>; never null.
-    virtual core::LevelSave levelSave(int level) = 0;
-    virtual void storeData1(const core::LevelSave& save) = 0;
+    virtual ~Host() = default;
 
-    /// Records the level's completion, and fills and wires the room's mcGameCong. The room stops all sound after it.
-    virtual void shared_object(int level) = 0;
-    /// Sets progressbarcount and reports it.
-    virtual void DatabaseRequest(int level, int progress) = 0;
+    // What the room reads: its level's standing at the moment it asks.
 
-    virtual bool glitter_on() const = 0;  ///< Object highlighting is on.
-    virtual void earnCoins() = 0;         ///< Opens the earn panel on its coins tab.
-    virtual void showPause() = 0;         ///< Shows pauseMc.
+    virtual int level() const = 0;
+    /// The level's save object, Game<n>; never null.
+    virtual core::LevelSave save() const = 0;
+    /// Until then, items are named in English.
+    virtual bool languageChosen() const = 0;
+    virtual core::SoundSwitches switches() const = 0;
+    virtual int coins() const = 0;
+    virtual int walkthroughPrice() const = 0;
+    /// Whether highlighting is on, and the look of its button.
+    virtual commonui::HighlightLook highlight() const = 0;
+    /// Whether the hint with this paid id has been paid for in this level.
+    virtual bool hintPaid(int hintId) const = 0;
 
-    /// Whether ZSarrShownHint holds the key of this hint.
-    virtual bool hintPaid(int level, int zoomID) const = 0;
-    /// Answers at most once: true when the hint is paid for (hintvar), false when the player gives up.
-    virtual void deductHint1PuzzleCoins(std::function<void(bool)> answer, int level, int zoomID, int ComeId) = 0;
+    // What the room reports.
+
+    /// The room has written its state into this save object, to be kept.
+    virtual void store(const core::LevelSave& save) = 0;
+    /// The progress in percent, at most 100.
+    virtual void progress(int percent) = 0;
+    /// Answers at most once: true when the hint is paid for, false when the player gives up.
+    virtual void hintWanted(int hintId, int kind, std::function<void(bool paid)> answer) = 0;
+    /// The room is at its end view, with its level-complete panel up for the shell to fill and wire.
+    virtual void completed(stage::Clip& panel) = 0;
+    virtual void asked(Request request) = 0;
 };
 
 }  // namespace vaultmere::room

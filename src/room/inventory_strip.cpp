@@ -8,10 +8,11 @@ constexpr float idleButtonOpacity = 0.4F;
 
 }  // namespace
 
-InventoryStrip::InventoryStrip(core::Context& context, const Level& level, const Inventory& inventory,
+InventoryStrip::InventoryStrip(core::Context& context, const Level& level, const Host& host, const Inventory& inventory,
                                commonui::PlayBar& bar, Events events)
     : context_(context),
       level_(level),
+      host_(host),
       inventory_(inventory),
       bar_(bar),
       events_(std::move(events)),
@@ -122,7 +123,7 @@ void InventoryStrip::zoomin(std::size_t slot) {
     const int kind = shownIn(slot).kind;
     if (kind == 0) return;
     const Item& item = level_.items.at(kind);
-    bar_.showItemName(context_.language.str3().empty() ? stage::Text(item.unlocalised) : item.name, *slots_[slot]);
+    bar_.showItemName(host_.languageChosen() ? item.name : stage::Text(item.unlocalised), *slots_[slot]);
 }
 
 void InventoryStrip::downFun(std::size_t slot) {

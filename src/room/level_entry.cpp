@@ -28,17 +28,21 @@ std::string_view nameOf(Hint::Kind kind) {
 
 }  // namespace
 
-LevelEntry::LevelEntry(core::Context& context, std::shared_ptr<const Level> level, int WalkThrough_url_no)
-    : context_(context), level_(std::move(level)), WalkThrough_url_no_(WalkThrough_url_no), clip_(makeFloor()) {}
+LevelEntry::LevelEntry(core::Context& context, std::shared_ptr<const Level> level)
+    : context_(context), level_(std::move(level)), clip_(makeFloor()) {}
 
 LevelEntry::~LevelEntry() {
     clip_->remove();
 }
 
-void LevelEntry::getAccess(Host& parentContainer) {
+void LevelEntry::attach(Host& host) {
     if (gameMc_) return gameMc_->renewSave();
-    gameMc_ = std::make_unique<Room>(context_, *level_, WalkThrough_url_no_, parentContainer);
+    gameMc_ = std::make_unique<Room>(context_, *level_, host);
     clip_->add(gameMc_->clip());
+}
+
+int LevelEntry::number() const {
+    return gameMc_->levelNumber();
 }
 
 const std::string& LevelEntry::view() const {
@@ -57,52 +61,39 @@ core::LevelSave LevelEntry::save() const {
     return gameMc_->save();
 }
 
-void LevelEntry::updateCoins() {
-    if (Playthrough* game = gameMc_->playthrough()) game->updateCoins();
+void LevelEntry::showCoins() {
+    if (Playthrough* game = gameMc_->playthrough()) game->showCoins();
 }
 
-void LevelEntry::glitterfun() {
-    if (Playthrough* game = gameMc_->playthrough()) game->glitterfun();
+void LevelEntry::highlightSwitched() {
+    Playthrough* game = gameMc_->playthrough();
+    if (game == nullptr) return;
+    game->takeHighlight();
+    if (viewKind() == ViewKind::Scene) game->reenterView();
 }
 
-void LevelEntry::reenterScene() {
-    if (viewKind() == ViewKind::Scene) gameMc_->playthrough()->reenterView();
+void LevelEntry::takeControlsAway() {
+    if (playing()) gameMc_->playthrough()->takeControlsAway();
 }
 
-void LevelEntry::showHighlightLook(commonui::HighlightLook look) {
-    if (Playthrough* game = gameMc_->playthrough()) game->bar().showHighlightLook(look);
-}
-
-void LevelEntry::removel() {
-    if (playing()) gameMc_->playthrough()->removel();
-}
-
-void LevelEntry::attachInput() {
+void LevelEntry::giveControlsBack() {
     if (playing()) gameMc_->playthrough()->attachInput();
 }
 
-void LevelEntry::sounseting() {
-    if (playing()) gameMc_->playthrough()->sounseting();
+void LevelEntry::resumeMusic() {
+    if (playing()) gameMc_->playthrough()->resumeMusic();
 }
 
 void LevelEntry::replay() {
     gameMc_->replay();
 }
 
-stage::Clip* LevelEntry::mcGameCong() const {
-    return gameMc_->mcGameCong() != nullptr ? gameMc_->mcGameCong()->clip().get() : nullptr;
-}
-
-void LevelEntry::Pause_promo_init() {
-    if (commonui::CompletePanel* panel = gameMc_->mcGameCong()) panel->Pause_promo_init();
-}
-
 bool LevelEntry::pictureHintShown() const {
     return playing() && gameMc_->playthrough()->pictureHintShown();
 }
 
-void LevelEntry::GlowVisFalseFun() {
-    if (playing()) gameMc_->playthrough()->GlowVisFalseFun();
+void LevelEntry::clearHints() {
+    if (playing()) gameMc_->playthrough()->clearHints();
 }
 
 HintPreview LevelEntry::wouldHint() const {

@@ -21,11 +21,11 @@ struct HintPreview {
 };
 
 /// Destroying it ends all the room's pending calls and takes its clip off the stage. From inside a call of the room
-/// to its host (MainMenu), take the clip off and hand the entry to Stage::retire instead.
+/// to its host (Request::Leave), take the clip off and hand the entry to Stage::retire instead.
 class LevelEntry {
 public:
     /// The library must have loaded TCommonui.
-    LevelEntry(core::Context& context, std::shared_ptr<const Level> level, int WalkThrough_url_no);
+    LevelEntry(core::Context& context, std::shared_ptr<const Level> level);
     LevelEntry(const LevelEntry&) = delete;
     LevelEntry& operator=(const LevelEntry&) = delete;
     ~LevelEntry();
@@ -34,11 +34,13 @@ public:
     const stage::ClipPtr& clip() const { return clip_; }
     const Level& level() const { return *level_; }
 
-    /// The first call opens the start view. A later one only renews bbj; texts follow the language by themselves.
-    void getAccess(Host& parentContainer);
+    /// The first call opens the start view. A later one, after a change of language, only takes the host's save
+    /// object again; texts follow the language by themselves.
+    void attach(Host& host);
 
-    // All that follows needs getAccess first.
+    // All that follows needs attach first.
 
+    int number() const;
     const std::string& view() const;
     ViewKind viewKind() const;
     /// In a scene, a close-up or an inspection view.
@@ -46,35 +48,28 @@ public:
     /// The save object that the room writes into: sharedobj.data.
     core::LevelSave save() const;
 
-    void updateCoins();
-    /// Takes the highlighting state from the host.
-    void glitterfun();
-    /// The resume view "game1": enters the current view again. Does nothing unless a scene is shown.
-    void reenterScene();
-    void showHighlightLook(commonui::HighlightLook look);
+    /// The host's coins have changed.
+    void showCoins();
+    /// The host's highlighting has been switched: the button shows it, and a scene is entered again for its markers.
+    void highlightSwitched();
 
     /// Stops all sound, and takes away the inventory and the music and pause buttons.
-    void removel();
-    /// Undoes removel, but for the sound.
-    void attachInput();
+    void takeControlsAway();
+    /// Undoes takeControlsAway, but for the sound.
+    void giveControlsBack();
     /// Starts the room's music again, if it is on.
-    void sounseting();
+    void resumeMusic();
 
     /// Stores an empty save object and returns to the start view.
     void replay();
-    /// The level-complete panel; null but at the end view.
-    stage::Clip* mcGameCong() const;
-    /// Chooses the panel's promotion block again.
-    void Pause_promo_init();
 
     bool pictureHintShown() const;
-    void GlowVisFalseFun();  ///< Clears the hint overlays.
+    void clearHints();
     HintPreview wouldHint() const;
 
 private:
     core::Context& context_;
     std::shared_ptr<const Level> level_;
-    int WalkThrough_url_no_;  ///< The level's number.
     stage::ClipPtr clip_;
     std::unique_ptr<Room> gameMc_;
 };

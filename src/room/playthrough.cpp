@@ -12,9 +12,9 @@ constexpr int fullProgress = 100;
 Playthrough::Playthrough(const Surroundings& room, std::function<void()> onFinished)
     : room_(room),
       onFinished_(std::move(onFinished)),
-      mcGamePlayUI_(room.context, room.host),
+      mcGamePlayUI_(room.context, room.host.level(), room.host.walkthroughPrice(), room.host.highlight()),
       inventory_(room.data, [&room](int kind) { return room.level.items.contains(kind); }),
-      strip_(room.context, room.level, inventory_, mcGamePlayUI_, stripEvents()),
+      strip_(room.context, room.level, room.host, inventory_, mcGamePlayUI_, stripEvents()),
       navigator_(room.level, room.context.library, *this,
                  [this] {
                      strip_.setInspected(0);
@@ -22,8 +22,7 @@ Playthrough::Playthrough(const Surroundings& room, std::function<void()> onFinis
                  }),
       tasks_(room.context, room.level.tasks, room.data, taskEvents()),
       hintDisplay_(room.context, room.sound),
-      hints_({room.context, room.level, room.levelNumber, room.host, *this, navigator_, strip_, mcGamePlayUI_},
-             hintDisplay_),
+      hints_({room.context, room.level, room.host, *this, navigator_, strip_, mcGamePlayUI_}, hintDisplay_),
       controls_(room.context.stage),
       scope_(room.context.stage) {
     for (const auto& layer : {navigator_.clip(), strip_.clip(), mcGamePlayUI_.clip(), hintDisplay_.overlays(),
@@ -33,9 +32,10 @@ Playthrough::Playthrough(const Surroundings& room, std::function<void()> onFinis
     room.data.onFlagSet(scope_.guard([this] {
         if (View* shown = navigator_.view()) shown->dress(*this);
     }));
-    updateCoins();
-    glitterfun();
-    hintloadfun();
+    showCoins();
+    takeHighlight();
+    recountProgress();
+    wireShellButtons();
 }
 
 InventoryStrip::Events Playthrough::stripEvents() {
@@ -44,7 +44,7 @@ InventoryStrip::Events Playthrough::stripEvents() {
             .dropped = [this](int kind, Rect where) { navigator_.view()->drop(kind, where); },
             .pageButtonTapped =
                 [this] {
-                    playsound1("but1");
+                    play("but1");
                     hints_.pageTurned();
                 }};
 }
@@ -54,23 +54,23 @@ Tasks::Events Playthrough::taskEvents() {
         if (tasks_.allDone()) mcGamePlayUI_.showProgress(fullProgress);
     };
     const auto closed = [this] {
-        playsound1("close");
+        play("close");
         hintDisplay_.clear();
         if (!tasks_.allDone()) return;
-        room_.host.DatabaseRequest(room_.levelNumber, fullProgress);
+        room_.host.progress(fullProgress);
         onFinished_();
     };
     return {opened, closed};
 }
 
-void Playthrough::startfun() {
+void Playthrough::begin() {
     room_.data.setSaveCheck(true);
     room_.sound.reset();
-    sounseting();
+    resumeMusic();
     tasks_.test(*this);
     tasks_.remind();
-    hintloadfun();
-    scope_.on(*navigator_.clip(), stage::Touch::Tap, [this](const stage::TouchEvent& tap) { zoomfun(tap); });
+    recountProgress();
+    scope_.on(*navigator_.clip(), stage::Touch::Tap, [this](const stage::TouchEvent& tap) { routeTap(tap); });
     attachBar();
     attachInput();
     navigator_.resume();
@@ -95,17 +95,33 @@ const ViewPlan* Playthrough::view() const {
 
 // The play bar.
 
+void Playthrough::wireShellButtons() {
+    stage::Clip& bar = *mcGamePlayUI_.clip();
+    scope_.onPress(bar.at("walk_btn"), [this] { room_.host.asked(Request::Walkthrough); });
+    scope_.onPress(bar.at("Glow_btn"), [this] { room_.host.asked(Request::Highlight); });
+    scope_.onPress(bar.at("Symbol7copy4_229"), [this] { room_.host.asked(Request::Rate); });
+    // Leaving may destroy the room, which is kept until the tap has been handled.
+    const auto clickAfter = [this](Request request) {
+        return [this, request] {
+            room_.host.asked(request);
+            room_.sound.play("ClickSnd1", Switch::Shell);
+        };
+    };
+    scope_.onTap(bar.at("Symbol13copy2_95"), clickAfter(Request::Language));
+    scope_.onTap(bar.at("MainMeneumc"), clickAfter(Request::Leave));
+}
+
 void Playthrough::attachBar() {
     stage::Clip& bar = *mcGamePlayUI_.clip();
-    scope_.onPress(bar.at("hint_btn"), [this] { hints_.BghintFun(); });
+    scope_.onPress(bar.at("hint_btn"), [this] { hints_.buttonPressed(); });
     scope_.onPress(bar.at("task_mc"), [this] { tasks_.FinishAll(); });
     scope_.onPress(bar.at("earnbtn1"), [this] {
         hintDisplay_.clear();
-        room_.host.earnCoins();
+        room_.host.asked(Request::EarnCoins);
     });
     scope_.onTap(bar.at("soundbtn"), [this] {
         hintDisplay_.clear();
-        room_.sound.sound_fun();
+        room_.sound.toggleEffects();
         showSwitches();
     });
 }
@@ -115,53 +131,59 @@ void Playthrough::attachInput() {
     stage::Clip& bar = *mcGamePlayUI_.clip();
     controls_.onTap(bar.at("mutebtn"), [this] {
         hintDisplay_.clear();
-        room_.sound.mute_fun();
+        room_.sound.toggleMusic();
         showSwitches();
     });
     controls_.onTap(bar.at("pausebtn"), [this] {
         hintDisplay_.clear();
-        room_.host.showPause();
+        room_.host.asked(Request::Pause);
         room_.context.sounds.stopAll();
-        playsound1("but1");
+        play("but1");
     });
 }
 
-void Playthrough::removel() {
+void Playthrough::takeControlsAway() {
     room_.context.sounds.stopAll();
     strip_.detachInput();
     controls_.clear();
 }
 
-void Playthrough::sounseting() {
-    room_.sound.sounseting();
+void Playthrough::resumeMusic() {
+    room_.sound.resumeMusic();
     showSwitches();
 }
 
 void Playthrough::showSwitches() {
-    mcGamePlayUI_.showSwitches(room_.sound.musicOn(), room_.sound.effectsOn());
+    mcGamePlayUI_.showSwitches(room_.sound.switches().music, room_.sound.switches().effects);
 }
 
-void Playthrough::updateCoins() {
-    mcGamePlayUI_.showCoins(*room_.context.player.totalCoins);
+void Playthrough::showCoins() {
+    mcGamePlayUI_.showCoins(room_.host.coins());
 }
 
-void Playthrough::hintloadfun() {
+void Playthrough::takeHighlight() {
+    const commonui::HighlightLook look = room_.host.highlight();
+    navigator_.setGlitter(look.on);
+    mcGamePlayUI_.showHighlightLook(look);
+}
+
+void Playthrough::recountProgress() {
     const auto& milestones = room_.level.milestones;
     const auto reached = std::count_if(milestones.begin(), milestones.end(),
                                        [this](const Condition& milestone) { return milestone.holds(*this); });
     const int pcount = static_cast<int>(static_cast<double>(reached) * room_.level.incval);
     room_.data.setProgress(pcount, room_.level.incval);
     mcGamePlayUI_.showProgress(pcount);
-    room_.host.DatabaseRequest(room_.levelNumber, std::min(pcount, fullProgress));
+    room_.host.progress(std::min(pcount, fullProgress));
 }
 
 // Taps and items.
 
-void Playthrough::zoomfun(const stage::TouchEvent& tap) {
+void Playthrough::routeTap(const stage::TouchEvent& tap) {
     const std::string name = tap.target.name();
     const Level& level = room_.level;
     if (const auto pickUp = level.pickUps.find(name); pickUp != level.pickUps.end()) {
-        return clickFunction(pickUp->second, tap.position);
+        return collect(pickUp->second, tap.position);
     }
 
     if (name == "backbtn" && view()->kind == ViewKind::CloseUp) {
@@ -174,13 +196,13 @@ void Playthrough::zoomfun(const stage::TouchEvent& tap) {
         return;
     }
     forgetHint();
-    hintloadfun();
+    recountProgress();
 }
 
-void Playthrough::clickFunction(const PickUp& pickUp, Point from) {
-    playsound1("itemcollect");
+void Playthrough::collect(const PickUp& pickUp, Point from) {
+    play("itemcollect");
     forgetHint();
-    hintloadfun();
+    recountProgress();
 
     // The flag and the slot are saved together, so that a game stored during the flight has the item.
     room_.data.set(pickUp.flag);
@@ -214,13 +236,13 @@ bool Playthrough::closed(const std::string& clip) const {
     return found != nullptr && found->state() == 1;
 }
 
-void Playthrough::rearrange1(int kind) {
+void Playthrough::useOne(int kind) {
     inventory_.useOne(kind);
     strip_.refresh();
-    hintloadfun();
+    recountProgress();
 }
 
-void Playthrough::visiblefalse(int kind) {
+void Playthrough::removeItem(int kind) {
     inventory_.removeAll(kind);
     strip_.refresh();
 }
@@ -240,10 +262,10 @@ void Playthrough::perform(const Action& action) {
     switch (action.verb) {
         case Action::Verb::Set: return room_.data.set(action.name);
         case Action::Verb::Task: return tasks_.complete(static_cast<std::size_t>(action.number));
-        case Action::Verb::Remove: return visiblefalse(action.number);
+        case Action::Verb::Remove: return removeItem(action.number);
         case Action::Verb::Go: return navigator_.go(action.name);
         case Action::Verb::ShowTasks: return tasks_.FinishAll();
-        case Action::Verb::Removel: return removel();
+        case Action::Verb::Removel: return takeControlsAway();
         case Action::Verb::Play:
             if (stage::Clip* clip = navigator_.clip()->find(action.name)) clip->play(2);
             return;

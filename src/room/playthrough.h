@@ -13,7 +13,6 @@ public:
     struct Surroundings {
         core::Context& context;
         const Level& level;
-        int levelNumber;
         Host& host;
         Data& data;
         RoomSound& sound;
@@ -24,7 +23,7 @@ public:
     Playthrough(const Surroundings& room, std::function<void()> onFinished);
 
     /// Begins to play, in the current view.
-    void startfun();
+    void begin();
     /// Ends every pending call, and leaves only the picture of the last view.
     void stop();
 
@@ -33,15 +32,18 @@ public:
     const ViewPlan* view() const;
     const HintStep* nextHint() const { return hints_.nextStep(); }
     bool pictureHintShown() const { return hintDisplay_.picturePanel()->visible(); }
-    commonui::PlayBar& bar() { return mcGamePlayUI_; }
 
-    void GlowVisFalseFun() override { hintDisplay_.clear(); }
-    void updateCoins();
-    void glitterfun() { navigator_.setGlitter(room_.host.glitter_on()); }
+    void clearHints() override { hintDisplay_.clear(); }
+    /// Shows the coins that the host has.
+    void showCoins();
+    /// Takes the highlighting state from the host. Markers change as their view is next entered.
+    void takeHighlight();
+    /// The resume view "game1": enters the current view again.
     void reenterView() { navigator_.resume(); }
     void attachInput();
-    void removel();
-    void sounseting();
+    /// Stops all sound, and takes away the inventory and the music and pause buttons.
+    void takeControlsAway();
+    void resumeMusic();
 
 private:
     bool flag(const std::string& name) const override { return room_.data.flag(name); }
@@ -50,22 +52,23 @@ private:
     stage::Stage& stage() override { return room_.context.stage; }
     Data& data() override { return room_.data; }
     InputSwitch& input() override { return room_.input; }
-    void playsound1(std::string_view name) override { room_.sound.playsound1(name); }
-    void rearrange1(int kind) override;
-    void visiblefalse(int kind) override;
+    void play(std::string_view effect) override { room_.sound.play(effect); }
+    void useOne(int kind) override;
+    void removeItem(int kind) override;
     void run(const Actions& actions) override;
 
     void perform(const Action& action);
     InventoryStrip::Events stripEvents();
     Tasks::Events taskEvents();
+    void wireShellButtons();
     void attachBar();
     void showSwitches();
 
-    void zoomfun(const stage::TouchEvent& tap);  ///< Routes a tap in the view by the name of what it touched.
-    void clickFunction(const PickUp& pickUp, Point from);
+    void routeTap(const stage::TouchEvent& tap);  ///< By the name of what it touched.
+    void collect(const PickUp& pickUp, Point from);
     void inspect(int kind);
     void forgetHint();
-    void hintloadfun();  ///< Recounts, shows and reports the progress.
+    void recountProgress();  ///< Shows and reports it too.
 
     Surroundings room_;
     std::function<void()> onFinished_;

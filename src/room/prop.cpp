@@ -40,7 +40,7 @@ bool Prop::drop(int kind, Rect where) {
     if (armed_ == nullptr || !ready()) return false;
     for (const DropTarget& target : armed_->targets()) {
         if (target.kind != kind || !target.clip->bounds().overlaps(where)) continue;
-        world_.playsound1("fit");
+        world_.play("fit");
         armed_->receive(*target.clip);
         return true;
     }
@@ -62,7 +62,7 @@ void Prop::pass() {
     armed_ = nullptr;
     touches_.clear();
     if (!passed.sets.empty()) world_.data().set(passed.sets);
-    if (passed.consumes != 0) world_.visiblefalse(passed.consumes);
+    if (passed.consumes != 0) world_.removeItem(passed.consumes);
     if (passed.holdsInput) inputOff_ = world_.input().enablefalse();
 
     if (passed.pause > stage::Duration::zero()) {

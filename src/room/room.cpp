@@ -14,19 +14,19 @@ class NewGame : public Facts {
 
 }  // namespace
 
-Room::Room(core::Context& context, const Level& level, int levelNumber, Host& host)
+Room::Room(core::Context& context, const Level& level, Host& host)
     : context_(context),
       level_(level),
-      levelNumber_(levelNumber),
       host_(host),
-      sound_(context, *level.package),
+      levelNumber_(host.level()),
+      sound_(context, *level.package, host),
       scope_(context.stage) {
     renewSave();
     start();
 }
 
 ViewKind Room::viewKind() const {
-    if (mcGameCong_) return ViewKind::End;
+    if (completePanel_) return ViewKind::End;
     if (!playthrough_) return ViewKind::Start;
     return playthrough_->view() != nullptr ? playthrough_->view()->kind : ViewKind::Setup;
 }
@@ -51,12 +51,12 @@ void Room::start() {
     menu.at("levelNumber").setValues({std::to_string(levelNumber_)});
     menu.at("levelTitle").setText(level_.title);
     menu.at("continue_btn").setVisible(data_.saveCheck());
-    scope_.onTap(menu.at("play_btn"), [this] { playfun(); });
+    scope_.onTap(menu.at("play_btn"), [this] { playAfresh(); });
     scope_.onTap(menu.at("continue_btn"), [this] { setUp(); });
-    scope_.onPress(menu.at("Symbol19_10"), [this] { host_.MainMenu(); });
+    scope_.onPress(menu.at("Symbol19_10"), [this] { host_.asked(Request::Leave); });
 }
 
-void Room::playfun() {
+void Room::playAfresh() {
     // A save in which nothing has been picked up is played on, as by Continue.
     if (data_.saved()) clean();
     setUp();
@@ -64,23 +64,24 @@ void Room::playfun() {
 
 void Room::setUp() {
     scope_.clear();
-    sound_.playsound1("but1");
-    const Playthrough::Surroundings room{context_, level_, levelNumber_, host_, data_, sound_, input_};
+    sound_.play("but1");
+    const Playthrough::Surroundings room{context_, level_, host_, data_, sound_, input_};
     playthrough_ = std::make_shared<Playthrough>(room, [this] { end(); });
     // The start view stays up until there is a view to show instead.
     scope_.after(setupLength, [this] {
         clip_->removeChildren();
         clip_->add(playthrough_->clip());
-        playthrough_->startfun();
+        playthrough_->begin();
     });
 }
 
 void Room::end() {
     playthrough_->stop();
     data_.setSaveCheck(false);
-    mcGameCong_ = std::make_shared<commonui::CompletePanel>(context_, host_);
-    clip_->add(stage::Clip::group("congUI1")).add(mcGameCong_->clip());
-    host_.shared_object(levelNumber_);
+    completePanel_ = context_.library.make("fgameCong");
+    completePanel_->setName("mcGameCong");
+    clip_->add(stage::Clip::group("congUI1")).add(completePanel_);
+    host_.completed(*completePanel_);
     context_.sounds.stopAll();
     clean();
 }
@@ -89,7 +90,7 @@ void Room::replay() {
     scope_.clear();
     if (playthrough_) playthrough_->stop();
     context_.stage.retire(std::exchange(playthrough_, nullptr));
-    context_.stage.retire(std::exchange(mcGameCong_, nullptr));
+    context_.stage.retire(std::exchange(completePanel_, nullptr));
     clean();
     bbj_ = data_.save();
     start();
@@ -97,7 +98,7 @@ void Room::replay() {
 
 void Room::clean() {
     data_.resets();
-    host_.storeData1(data_.save());
+    host_.store(data_.save());
 }
 
 }  // namespace vaultmere::room

@@ -9,45 +9,48 @@ constexpr float effectsVolume = 0.4F;
 }  // namespace
 
 void RoomSound::reset() {
-    pausesound_ = !*context_.sounds.bgsoundoff;
-    pausemusic_ = !*context_.sounds.effectsoundoff;
+    on_ = host_.switches();
     musicStarted_ = false;
     lastPosition_ = {};
 }
 
-void RoomSound::playsound1(std::string_view name) {
-    if (pausemusic_) return;
+void RoomSound::play(std::string_view name, Switch follows) {
+    if (follows == Switch::Shell) {
+        if (host_.switches().effects) context_.sounds.Playsound(std::string(name) + "_1");
+        return;
+    }
+    if (!on_.effects) return;
     auto sound = level_.sound(name);
     if (!sound) sound = context_.library.sound(name);
     if (sound) lastEffect_ = context_.platform.audio.playEffect(sound, effectsVolume);
 }
 
-void RoomSound::mute_fun() {
-    playsound1("but1");
-    if (musicOn()) return switchMusicOff();
+void RoomSound::toggleMusic() {
+    play("but1");
+    if (on_.music) return switchMusicOff();
     startMusic();
 }
 
-void RoomSound::sound_fun() {
-    pausemusic_ = !pausemusic_;
-    if (pausemusic_ && lastEffect_ != 0) context_.platform.audio.stopEffect(lastEffect_);
-    playsound1("but1");
+void RoomSound::toggleEffects() {
+    on_.effects = !on_.effects;
+    if (!on_.effects && lastEffect_ != 0) context_.platform.audio.stopEffect(lastEffect_);
+    play("but1");
 }
 
-void RoomSound::sounseting() {
-    if (pausesound_ || !*context_.sounds.bgsoundoff) return switchMusicOff();
+void RoomSound::resumeMusic() {
+    if (!on_.music || !host_.switches().music) return switchMusicOff();
     startMusic();
 }
 
 void RoomSound::startMusic() {
-    pausesound_ = false;
+    on_.music = true;
     const auto music = level_.sound("bgSound");
     musicStarted_ = music != nullptr;
     if (music) context_.platform.audio.playMusic(music, musicVolume, lastPosition_);
 }
 
 void RoomSound::switchMusicOff() {
-    pausesound_ = true;
+    on_.music = false;
     // Until the room has started its own, the channel's position is that of the shell's music.
     if (!std::exchange(musicStarted_, false)) return;
     lastPosition_ = context_.platform.audio.musicPosition();

@@ -1,28 +1,33 @@
 // A room's own music and effects. Its two switches start from the shell's at every setup, and are not saved.
 #pragma once
 
-#include "core/context.h"
+#include "room/host.h"
 
 namespace vaultmere::room {
 
+/// Which switch lets an effect be heard.
+enum class Switch {
+    Room,   ///< The room's own: an effect of the level's, or failing that one that all rooms share.
+    Shell,  ///< The shell's: a sound of the shell's package, named with "_1" appended.
+};
+
 class RoomSound {
 public:
-    RoomSound(core::Context& context, const package::Package& level) : context_(context), level_(level) { reset(); }
+    RoomSound(core::Context& context, const package::Package& level, const Host& host)
+        : context_(context), level_(level), host_(host) {
+        reset();
+    }
 
     /// Takes the shell's switches, and rewinds the music.
     void reset();
 
-    /// An effect of the level's own or, failing that, one that all rooms share.
-    void playsound1(std::string_view name);
-    /// An effect that follows the shell's switch instead of the room's.
-    void playsound(const std::string& name) { context_.sounds.Playsound(name + "_1"); }
+    void play(std::string_view name, Switch follows = Switch::Room);
 
-    bool musicOn() const { return !pausesound_; }
-    bool effectsOn() const { return !pausemusic_; }
-    void mute_fun();   ///< Toggles the music.
-    void sound_fun();  ///< Toggles the effects.
+    const core::SoundSwitches& switches() const { return on_; }
+    void toggleMusic();
+    void toggleEffects();
     /// Starts the music from where it was last switched off, unless the room's or the shell's switch is off.
-    void sounseting();
+    void resumeMusic();
 
 private:
     void startMusic();
@@ -30,8 +35,8 @@ private:
 
     core::Context& context_;
     const package::Package& level_;
-    bool pausesound_ = false;  ///< The music is off.
-    bool pausemusic_ = false;  ///< The effects are off.
+    const Host& host_;
+    core::SoundSwitches on_;  ///< The room's own.
     bool musicStarted_ = false;
     stage::Duration lastPosition_{0};
     platform::Audio::EffectId lastEffect_ = 0;

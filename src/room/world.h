@@ -16,11 +16,11 @@ public:
     virtual Data& data() = 0;
     virtual InputSwitch& input() = 0;
 
-    virtual void playsound1(std::string_view name) = 0;  ///< A room effect.
-    virtual void GlowVisFalseFun() = 0;                  ///< Clears the hint overlays.
+    virtual void play(std::string_view effect) = 0;  ///< An effect of the room's, if the room's effects are on.
+    virtual void clearHints() = 0;
 
-    virtual void rearrange1(int kind) = 0;    ///< Uses up one unit of an item.
-    virtual void visiblefalse(int kind) = 0;  ///< Takes an item out of the inventory, however many there are.
+    virtual void useOne(int kind) = 0;
+    virtual void removeItem(int kind) = 0;  ///< However many there are.
 
     virtual void run(const Actions& actions) = 0;
 };

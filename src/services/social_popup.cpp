@@ -29,8 +29,8 @@ void SocialPopup::wire(std::string_view button, std::string linkKey, core::Saved
     });
 }
 
-void SocialPopup::socialPop() {
-    if (context_.player.ssst % levelsBetweenShowings == 0 && !(*socA_ && *socB_ && *socC_)) socialPopUps_.show();
+void SocialPopup::socialPop(int level) {
+    if (level % levelsBetweenShowings == 0 && !(*socA_ && *socB_ && *socC_)) socialPopUps_.show();
 }
 
 }  // namespace vaultmere::services

@@ -17,7 +17,7 @@ services::Hooks Features::servicesHooks() {
     return {
         .levelLoaded = [this] { return room() != nullptr; },
         .atEndView = [this] { return room() != nullptr && room()->viewKind() == room::ViewKind::End; },
-        .MainMenu = [this] { levels_.gamePage.MainMenu(); },
+        .MainMenu = [this] { levels_.gamePage.leaveLevel(); },
         .confirmStoreLink = [this](const std::string& link) { levels_.storeLink.promoyesfun(link); },
         .hideStoreConfirm = [this] { levels_.storeLink.hide(); },
         .updateCoins = [this] { economy_.coins.updateCoins(); },
@@ -42,7 +42,7 @@ economy::Hooks Features::economyHooks() {
         .showBalances =
             [this] {
                 title_.showBalances();
-                levels_.select.showBalances();
+                levels_.showBalances();
             },
         .showSpinReady = [this](bool ready) { title_.showSpinAvailable(ready); },
         .hidePauseOverlay = [this] { levels_.gamePage.hidePause(); },
@@ -137,7 +137,7 @@ void Features::runStep(Screen step) {
             context_.sounds.bgSoundFun();
             break;
         case Screen::Ganalytics:
-            if (levels_.select.IEntered()) levels_.newRelease.outertrue();
+            if (levels_.select.everShown()) levels_.newRelease.outertrue();
             break;
         case Screen::Admob:
             context_.player.SessionNumber.set(*context_.player.SessionNumber + 1);
@@ -174,7 +174,7 @@ void Features::levelSelectEntered() {
 void Features::languageConfirmed() {
     if (room() == nullptr) return;
     context_.sounds.stopAll();
-    levels_.gamePage.languageChosen();
+    levels_.gamePage.languageConfirmed();
 }
 
 void Features::openSettings() {

@@ -98,12 +98,10 @@ TEST(LevelSaves, AnUnfinishedLevelIsSharedWithTheStateFileAndAFinishedOneIsNot) 
     Disk disk;
     Launch launch(disk);
     const LevelSave save = launch.saves.take(35);
-    launch.player.ssst = 35;
-    launch.saves.storeData1(save);
+    launch.saves.store(35, save);
     (*save)["task1"] = true;
-    launch.player.ssst = 100;
     launch.player.markCompleted(100);
-    launch.saves.storeData1(launch.saves.take(100));
+    launch.saves.store(100, launch.saves.take(100));
     launch.state.MainStorage();
 
     EXPECT_EQ(launch.saves.take(35), save);

@@ -15,8 +15,8 @@ public:
 
     void arm() override {
         prop_.touches().onTap(prop_.part(handle), [this] {
-            prop_.world().GlowVisFalseFun();
-            prop_.world().playsound1("draw");
+            prop_.world().clearHints();
+            prop_.world().play("draw");
             prop_.pass();
         });
     }

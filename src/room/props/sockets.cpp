@@ -30,7 +30,7 @@ public:
         for (std::size_t i = 0; i < sockets_.size(); ++i) {
             if (sockets_[i] == &target) prop_.world().data().set(flags_[i]);
         }
-        prop_.world().rearrange1(kind_);
+        prop_.world().useOne(kind_);
         target.play(2);
         if (targets().empty()) prop_.pass();
     }

@@ -15,7 +15,7 @@ public:
 
     void receive(stage::Clip& /*target*/) override {
         prop_.pass();
-        if (!kept_) prop_.world().rearrange1(kind_);
+        if (!kept_) prop_.world().useOne(kind_);
     }
 
 private:

@@ -65,7 +65,7 @@ public:
 
 private:
     void showPress(stage::Clip& /*key*/, bool right) override {
-        prop_.world().playsound1("but2");
+        prop_.world().play("but2");
         progress_.setVisible(right);
         progress_.goTo(right ? progress_.state() + 1 : 1);
     }

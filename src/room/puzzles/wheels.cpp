@@ -21,7 +21,7 @@ public:
 
 private:
     void turn(std::size_t wheel) {
-        prop_.world().playsound1("but2");
+        prop_.world().play("but2");
         drums_[wheel]->goTo(rules_.turn(wheel));
         if (rules_.solved() && prop_.ready()) prop_.pass();
     }
