@@ -29,7 +29,7 @@ void Language::choose(int index) {
     languge_.hold(std::string(languages.at(index - 1).name));
     str3_.hold(std::to_string(index));
     state_.put("l_str", index);
-    state_.put("dummyLang", dummyLang());
+    state_.put("dummyLang", titleSpelling());
 }
 
 void Language::confirm() {
@@ -42,11 +42,11 @@ void Language::confirm() {
 void Language::restore() {
     languge_.hold(std::string(languages.at(index() - 1).name));
     if (!str3_->empty() || index() != 1) str3_.hold(std::to_string(index()));
-    if (state_.restorable("dummyLang") != nullptr) state_.put("dummyLang", dummyLang());
+    if (state_.restorable("dummyLang") != nullptr) state_.put("dummyLang", titleSpelling());
     stage_.setLocale(locale());
 }
 
-std::string Language::dummyLang() const {
+std::string Language::titleSpelling() const {
     if (*languge_ == "Chinesesimplified") return "chineses";
     if (*languge_ == "Chinesetraditional") return "chineseT";
     return *languge_;

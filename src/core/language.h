@@ -10,9 +10,9 @@ class Language {
 public:
     Language(SavedState& state, stage::Stage& stage);
 
-    const std::string& languge() const { return *languge_; }  ///< Its name, such as "english".
+    const std::string& name() const { return *languge_; }  ///< Its name, such as "english".
     /// Its index as text; empty until the player first taps a language.
-    const std::string& str3() const { return *str3_; }
+    const std::string& indexText() const { return *str3_; }
     int index() const;  ///< In package::languages, from 1.
     std::string locale() const;
 
@@ -23,7 +23,7 @@ public:
 
 private:
     void restore();
-    std::string dummyLang() const;  ///< The name again, with other spellings for the two Chinese languages.
+    std::string titleSpelling() const;  ///< The name again, with other spellings for the two Chinese languages.
 
     SavedState& state_;
     stage::Stage& stage_;

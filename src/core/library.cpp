@@ -29,7 +29,7 @@ bool Library::load(const std::string& name) {
     return static_cast<bool>(opened);
 }
 
-stage::ClipPtr Library::getClass(std::string_view name) const {
+stage::ClipPtr Library::tryMake(std::string_view name) const {
     for (const auto& package : packages_) {
         if (auto clip = package->make(name)) return clip;
     }
@@ -46,7 +46,7 @@ std::shared_ptr<const platform::Sound> Library::sound(std::string_view name) con
 }
 
 stage::ClipPtr Library::make(std::string_view name) const {
-    if (auto clip = getClass(name)) return clip;
+    if (auto clip = tryMake(name)) return clip;
     throw std::out_of_range("no symbol '" + std::string(name) + "'");
 }
 

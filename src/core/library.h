@@ -23,7 +23,7 @@ public:
     bool load(const std::string& name);
 
     /// A new clip of that class. An unknown name is logged and gives null.
-    stage::ClipPtr getClass(std::string_view name) const;
+    stage::ClipPtr tryMake(std::string_view name) const;
     std::shared_ptr<const platform::Sound> sound(std::string_view name) const;
 
     /// For a part of the shell's own package, which must exist; throws std::out_of_range if the art lacks it.

@@ -29,7 +29,7 @@ public:
     /// A tap on that part hides the panel, with the click sound.
     void closeOnTap(stage::Scope& scope, std::string_view button) {
         scope.onTap(clip_->at(button), [this] {
-            sounds_.ClickSoundFun();
+            sounds_.click();
             hide();
         });
     }

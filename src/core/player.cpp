@@ -36,7 +36,7 @@ bool Player::hasClaimedReward(int level) const {
 
 void Player::markCompleted(int level) {
     completed_.edit([level](Json& map) { map[levelName(level)] = true; });
-    Calc_total_levels();
+    recountCompleted();
     state_.put("levels_completed_totally", std::to_string(*levels_completed_totally));
 }
 
@@ -44,7 +44,7 @@ void Player::markRewardClaimed(int level) {
     completed_.edit([level](Json& map) { map[rewardName(level)] = true; });
 }
 
-void Player::Calc_total_levels() {
+void Player::recountCompleted() {
     int count = 0;
     for (int level = 1; level <= lastLevel; ++level) count += hasCompleted(level) ? 1 : 0;
     levels_completed_totally.hold(count);

@@ -22,7 +22,7 @@ public:
     /// Also recounts and stores the total.
     void markCompleted(int level);
     void markRewardClaimed(int level);
-    void Calc_total_levels();  ///< Recounts levels_completed_totally.
+    void recountCompleted();  ///< Recounts levels_completed_totally.
 
     bool beginner() const { return *Beginner_var && !*Expert_var; }
 

@@ -28,7 +28,8 @@ bool convert(const Json& stored, std::vector<T>& field) {
     return true;
 }
 
-/// Restores itself when it is made and after a cloud copy is adopted. No change reaches the file before MainStorage.
+/// Restores itself when it is made and after a cloud copy is adopted. No change reaches the file before
+/// SavedState::write.
 template <typename T>
 class Saved {
 public:

@@ -25,17 +25,17 @@ SavedState::SavedState(platform::Storage& storage, platform::Log& log) : file_(s
     if (!stored) return;
     object_ = std::move(*stored);
     if (object_.contains(tcoin)) {
-        retriveDatas1();
+        restoreFields();
     } else {
         storage.write(file, "");  // Its keys come back with the next write, and restore at the next launch.
     }
 }
 
-void SavedState::MainStorage() {
-    file_.write(sharedobj3());
+void SavedState::write() {
+    file_.write(contents());
 }
 
-Json SavedState::sharedobj3() const {
+Json SavedState::contents() const {
     Json object = object_;
     for (const auto& link : links_) object[link.first] = link.second();
     return object;
@@ -45,11 +45,11 @@ bool SavedState::adopt(Json object) {
     if (!object.is_object() || !object.contains(tcoin)) return false;
     object_ = std::move(object);
     links_.clear();
-    retriveDatas1();
+    restoreFields();
     return true;
 }
 
-void SavedState::retriveDatas1() {
+void SavedState::restoreFields() {
     accepted_ = true;
     upgrade(object_);
     for (const auto& restorer : std::vector(restorers_)) {

@@ -22,10 +22,10 @@ public:
     SavedState(platform::Storage& storage, platform::Log& log);
 
     /// Writes the state file. A failure is only logged.
-    void MainStorage();
+    void write();
 
     /// The whole object, as the file and the cloud copy hold it.
-    Json sharedobj3() const;
+    Json contents() const;
 
     /// Puts the cloud copy in the object's place and restores every field from it; fields whose keys it lacks keep
     /// their values. Refuses, changing nothing, what is not a saved game.
@@ -44,7 +44,7 @@ public:
     void logUnusable(const std::string& key) const;
 
 private:
-    void retriveDatas1();  ///< The restore.
+    void restoreFields();
 
     ObjectFile file_;
     platform::Log& log_;

@@ -15,16 +15,16 @@ Sounds::Sounds(platform::Audio& audio, const Library& library, SavedState& state
       audio_(audio),
       library_(library) {}
 
-void Sounds::Playsound(std::string_view name) {
+void Sounds::playEffect(std::string_view name) {
     if (!switches().effects) return;
     if (const auto sound = library_.sound(name)) audio_.playEffect(sound, effectVolume);
 }
 
-void Sounds::bgSoundFun() {
+void Sounds::playTitleMusic() {
     startMusic("bgSnd", shellMusicVolume);
 }
 
-void Sounds::bgSoundFunCong() {
+void Sounds::playCompletionMusic() {
     startMusic("congg_1", levelEndMusicVolume);
 }
 

@@ -19,13 +19,13 @@ class Sounds {
 public:
     Sounds(platform::Audio& audio, const Library& library, SavedState& state);
 
-    void Playsound(std::string_view name);  ///< An effect, if effects are on.
-    void ClickSoundFun() { Playsound("clickingSnd"); }
-    void coinSound() { Playsound("coinsnd1"); }
+    void playEffect(std::string_view name);  ///< An effect, if effects are on.
+    void click() { playEffect("clickingSnd"); }
+    void coinSound() { playEffect("coinsnd1"); }
 
     /// Each stops every sound, then starts its music if music is on: the shell's, and the level end's.
-    void bgSoundFun();
-    void bgSoundFunCong();
+    void playTitleMusic();
+    void playCompletionMusic();
 
     void stopAll() { audio_.stopAll(); }
 

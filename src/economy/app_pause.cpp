@@ -32,7 +32,7 @@ void AppPause::deActivate() {
         popupMc_.show();
     }
     pauseAndStoreRoom();
-    context_.state.MainStorage();
+    context_.state.write();
 }
 
 void AppPause::userIdele1() {
@@ -64,7 +64,7 @@ void AppPause::continueFun() {
     popupMc_.hide();
     room::LevelEntry* room = hooks_.room();
     if (room == nullptr) {
-        if (context_.screens.current() >= core::Screen::Step3) context_.sounds.bgSoundFun();
+        if (context_.screens.current() >= core::Screen::Step3) context_.sounds.playTitleMusic();
     } else if (room->playing()) {
         room->giveControlsBack();
         room->resumeMusic();

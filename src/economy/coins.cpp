@@ -40,7 +40,7 @@ void Coins::updateCoins() {
     for (const Display& display : displays_) display.field->setNumber(balance(display.currency));
     hooks_.showBalances();
     account(Currency::Keys).store();
-    context_.state.MainStorage();
+    context_.state.write();
 }
 
 void Coins::showIn(stage::Clip& field, Currency currency) {

@@ -51,7 +51,7 @@ void DailyClock::recordOpening() {
     if (dueAt_) gift_opened_server_Time_.set(*dueAt_);
     openingUnrecorded_.set(!dueAt_);
     dueAt_.reset();
-    context_.state.MainStorage();
+    context_.state.write();
 
     recording_ = true;
     gettime([this](double now) { record(now); });
@@ -60,7 +60,7 @@ void DailyClock::recordOpening() {
 void DailyClock::record(double seconds) {
     gift_opened_server_Time_.set(seconds);
     openingUnrecorded_.set(false);
-    context_.state.MainStorage();
+    context_.state.write();
 }
 
 void DailyClock::gettime(std::function<void(double)> onTime) {

@@ -74,7 +74,7 @@ void DailyReward::reset(const Row& row) {
 }
 
 void DailyReward::tap(const Row& row, int number) {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     if (slot(row, number).state() != available) return;
     if (number == 1) {
         pay(row);
@@ -92,9 +92,9 @@ void DailyReward::pay(const Row& row) {
     // Saved at once, though the balance shows it only when it has landed.
     context_.state.put(row.takenKeys + std::to_string(1), true);
     coins_.add(row.amount, row.currency);
-    context_.state.MainStorage();
+    context_.state.write();
 
-    context_.sounds.Playsound("coincollect");
+    context_.sounds.playEffect("coincollect");
     fly(scope_, Daily_Gift_[row.flight], [this] { coins_.updateCoins(); });
     analytics_.send(services::events::logDailyRewardAdEvent, row.analyticsItem);
 }

@@ -11,7 +11,7 @@ EarnPanel::EarnPanel(core::Context& context, Coins& coins, RewardedVideo& video,
 
     const auto onButton = [&](std::string_view name, std::function<void()> action) {
         scope_.onPress(mcEarnCoins_[name], [&context, action = std::move(action)] {
-            context.sounds.ClickSoundFun();
+            context.sounds.click();
             action();
         });
     };

@@ -26,7 +26,7 @@ void GiftBox::InitDailyBonus() {
 }
 
 void GiftBox::DailyGift() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     if (!available()) mcGiftNotFound_.show();
 }
 

@@ -23,7 +23,7 @@ Highlight::Highlight(core::Context& context, services::Analytics& analytics, Coi
         switchTo(false);
     });
     scope_.onPress(GliterMC_["btnClose"], [this] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         GliterMC_.hide();
         analytics_.send(services::events::logGliterGlowNo, level());
     });
@@ -73,7 +73,7 @@ void Highlight::show(Page page) {
 }
 
 void Highlight::confirm() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     if (owned(level())) {
         switchTo(true);
     } else if (coins_.spend(REQUIRED_GLITER_COINS)) {

@@ -30,7 +30,7 @@ HintCharge::HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPane
     panel_["videoCoins"].setNumber(WATCH_VIDEO_COINS);
     for (const char* button : {"btnConfirm", "btnConfirm1"}) {
         scope_.onPress(panel_[button], [this, &earnPanel] {
-            context_.sounds.ClickSoundFun();
+            context_.sounds.click();
             earnPanel.earnCoins(Selection::Hint);
         });
     }
@@ -78,7 +78,7 @@ bool HintCharge::dismiss() {
 }
 
 void HintCharge::refuse() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     panel_.hide();
     if (const Answer answer = std::exchange(Hint1funSuccess_, {})) answer(false);
 }

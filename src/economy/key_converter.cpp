@@ -24,7 +24,7 @@ void KeyConverter::offer() {
 }
 
 void KeyConverter::Key_convert() {
-    context_.sounds.Playsound("coincollect");
+    context_.sounds.playEffect("coincollect");
     fly(scope_, popup_["coin1"], [this] { key_converter_popup_VisibleFalse(); });
 }
 

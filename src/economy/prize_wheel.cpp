@@ -33,7 +33,7 @@ PrizeWheel::PrizeWheel(core::Context& context, Coins& coins, EarnPanel& earnPane
     scope_.onPress(earnPanel["spwheel"], [this] { spin_fun(); });
     scope_.onPress(spinmc_["spinner"], [this] { spinclickfun(); });
     scope_.onPress(spinmc_["sbtnClose"], [this, &earnPanel] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         spinmc_.hide();
         earnPanel.earnCoins();
     });
@@ -46,7 +46,7 @@ void PrizeWheel::titleEntered() {
 }
 
 void PrizeWheel::spin_fun() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     spinmc_.show();
     if (spinning_) return;
     spinmc_["sctxt"].setNumber(coins_.balance());
@@ -54,7 +54,7 @@ void PrizeWheel::spin_fun() {
 }
 
 void PrizeWheel::spinclickfun() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     if (spinning_ || allowance_.spins() == 0) return;
     spinning_ = true;
 
@@ -63,7 +63,7 @@ void PrizeWheel::spinclickfun() {
     button.goTo("pressed");
     scope_.after(buttonHeld, [this, &button] {
         button.goTo("up");
-        context_.sounds.Playsound("spinwheelrotate");
+        context_.sounds.playEffect("spinwheelrotate");
     });
 
     // Whole turns are dropped first, so that the wheel always runs forwards.
@@ -76,7 +76,7 @@ void PrizeWheel::spinclickfun() {
 }
 
 void PrizeWheel::stopspinner(int prize) {
-    context_.sounds.Playsound(prize == jackpot ? "spingift" : "rrpop");
+    context_.sounds.playEffect(prize == jackpot ? "spingift" : "rrpop");
     stage::Clip& popup = spinmc_["s1"];
     popup.at("ssb1").setNumber(prize);
     scope_.onState(popup, popup.lastState(), [this, prize] { pay(prize); });
@@ -89,7 +89,7 @@ void PrizeWheel::pay(int prize) {
     coins_.add(prize);
     coins_.updateCoins();
     refresh();
-    context_.sounds.Playsound("coinsmovement");
+    context_.sounds.playEffect("coinsmovement");
     fly(scope_, spinmc_["gemanimationspin"], [this] { coincollected(); });
 }
 

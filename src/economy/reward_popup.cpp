@@ -26,11 +26,11 @@ void RewardPopup::rewardPopVis(Currency currency) {
 }
 
 void RewardPopup::RewardAdFun(Currency currency) {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     scope_.off(rewardpop_["clm1"], stage::Touch::Press);
     coins_.add(rewardIn(currency), currency);
     coins_.updateCoins();
-    context_.sounds.Playsound("coincollect");
+    context_.sounds.playEffect("coincollect");
     fly(scope_, rewardpop_[currency == Currency::Coins ? "coin1" : "key1"], [this] { RCoinAnim(); });
 }
 

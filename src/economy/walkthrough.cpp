@@ -44,7 +44,7 @@ Walkthrough::Walkthrough(core::Context& context, Coins& coins, EarnPanel& earnPa
 
     const auto onButton = [this](std::string_view name, std::function<void()> action) {
         scope_.onPress(mcWalkthrough_[name], [this, action = std::move(action)] {
-            context_.sounds.ClickSoundFun();
+            context_.sounds.click();
             action();
         });
     };
@@ -55,7 +55,7 @@ Walkthrough::Walkthrough(core::Context& context, Coins& coins, EarnPanel& earnPa
     onButton("chk_box", [this] {
         dontshow_videovar_.set(!*dontshow_videovar_);
         mcWalkthrough_["chk_box"].goTo(*dontshow_videovar_ ? 2 : 1);
-        context_.state.MainStorage();
+        context_.state.write();
     });
 }
 

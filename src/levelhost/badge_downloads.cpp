@@ -22,7 +22,7 @@ BadgeState BadgeDownloads::badgeOf(int level) const {
     return queued ? BadgeState::Waiting : BadgeState::Absent;
 }
 
-void BadgeDownloads::Downloadlevelclicked1(int level) {
+void BadgeDownloads::tapped(int level) {
     const BadgeState badge = badgeOf(level);
     if (badge == BadgeState::Stored) return deletion_.offerLevel(level);
     if (badge != BadgeState::Absent) return;
@@ -51,7 +51,7 @@ void BadgeDownloads::hidePopups() {
 void BadgeDownloads::enqueue(int level) {
     if (badgeOf(level) != BadgeState::Absent) return;
     download_progressArr_.push_back(level);
-    context_.state.MainStorage();
+    context_.state.write();
     onQueued_();
     if (download_progressArr_.size() == 1) fetchHead();
 }
@@ -68,7 +68,7 @@ void BadgeDownloads::arrived(int level) {
     files_.markRequested(level);
     services_.analytics.send(services::events::logLeveldownload, level);
     download_progressArr_.pop_front();
-    context_.state.MainStorage();
+    context_.state.write();
     if (!download_progressArr_.empty()) fetchHead();
 }
 

@@ -18,7 +18,7 @@ public:
                    std::function<void()> onQueued);
 
     BadgeState badgeOf(int level) const;
-    void Downloadlevelclicked1(int level);  ///< A tap on its badge.
+    void tapped(int level);  ///< A tap on its badge.
 
     void networkLost();
     /// Tries a failed download again.

@@ -24,7 +24,7 @@ Completion::Completion(core::Context& context, services::Services& services, eco
 void Completion::record(int level, stage::Clip& panel) {
     services_.tracking.DatabaseRequest1(level, "completed");
     services_.tracking.DatabaseRequest(level, fullProgress);
-    deletion_.DeleteFileCheck(level);
+    deletion_.recordCompletion(level);
     panel_.fill(level, panel);
     economy_.rateMe.ratemepopfun();
     services_.social.socialPop(level);
@@ -33,12 +33,12 @@ void Completion::record(int level, stage::Clip& panel) {
     const int reward = rewardFor(settleSpentCoins(level));
     context_.player.markCompleted(level);
     services_.account.levelCompleted(level);
-    context_.state.MainStorage();
+    context_.state.write();
     services_.analytics.send(services::events::logLevelEndEvent, level);
     services_.cloud.CheckNetBeforeSave();
 
     if (level < core::lastLevel && !context_.player.hasClaimedReward(level)) rewardBox_.offer(level, reward);
-    scope_.after(musicDelay, [this] { context_.sounds.bgSoundFunCong(); });
+    scope_.after(musicDelay, [this] { context_.sounds.playCompletionMusic(); });
 }
 
 void Completion::levelLeft() {

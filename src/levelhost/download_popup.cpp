@@ -16,13 +16,13 @@ DownloadPopup::DownloadPopup(core::Context& context, services::Services& service
     for (int block = 1; block <= lastBlock; ++block) {
         const LevelRange levels = levelsOf(block);
         part("p_txt", block).setValues({std::to_string(levels.first), std::to_string(levels.last)});
-        scope_.onTap(part("down_btn", block), [this, block] { Bulk_Downloadinit(block); });
+        scope_.onTap(part("down_btn", block), [this, block] { downloadBlock(block); });
         scope_.onTap(part("delete_btn", block), [this, block] { deletion_.offerBlock(block); });
     }
 }
 
-void DownloadPopup::Downloadlevelpopup() {
-    context_.sounds.ClickSoundFun();
+void DownloadPopup::open() {
+    context_.sounds.click();
     showTick(download_popup_["chk_box"], *deletion_.completed_levels_delete);
     download_popup_.show();
     refresh();
@@ -47,23 +47,23 @@ void DownloadPopup::showRow(int block) {
     part("delete_btn", block).setVisible(complete);
 }
 
-void DownloadPopup::Bulk_Downloadinit(int block) {
-    context_.sounds.ClickSoundFun();
+void DownloadPopup::downloadBlock(int block) {
+    context_.sounds.click();
     if (services_.network.isNetworkFailed()) return;
     services_.analytics.send(services::events::logLevelbulkdownload, block);
     downloads_.add(block);
 }
 
 void DownloadPopup::toggleDeleteCompleted() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     deletion_.completed_levels_delete.set(!*deletion_.completed_levels_delete);
     showTick(download_popup_["chk_box"], *deletion_.completed_levels_delete);
 }
 
 void DownloadPopup::close() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     hide();
-    context_.state.MainStorage();
+    context_.state.write();
 }
 
 }  // namespace vaultmere::levelhost

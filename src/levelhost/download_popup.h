@@ -11,7 +11,7 @@ class DownloadPopup {
 public:
     DownloadPopup(core::Context& context, services::Services& services, LevelFiles& files, LevelDeletion& deletion);
 
-    void Downloadlevelpopup();  ///< Opens it.
+    void open();
     void hide() { download_popup_.hide(); }
     /// Counts the stored levels, and looks at the network, again.
     void refresh();
@@ -20,7 +20,7 @@ public:
 private:
     stage::Clip& part(const char* stem, int block) const { return download_popup_[stem + std::to_string(block)]; }
     void showRow(int block);
-    void Bulk_Downloadinit(int block);  ///< A row's download button.
+    void downloadBlock(int block);  ///< A row's download button.
     void toggleDeleteCompleted();
     void close();
 

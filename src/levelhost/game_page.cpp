@@ -33,7 +33,7 @@ void GamePage::enter() {
     level_ = context_.player.ssst;
     hooks_.enter();
     context_.sounds.stopAll();
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     loader_.start(level_);
     economy_.interstitials.startTimer();
     if (*initial_level_loaded_) economy_.interstitials.ShowInterstitials();

@@ -45,7 +45,7 @@ private:
     void startLevel(std::shared_ptr<const room::Level> level);  ///< Once it has been read.
 
     core::LevelSave save() const override { return levelSave_; }
-    bool languageChosen() const override { return !context_.language.str3().empty(); }
+    bool languageChosen() const override { return !context_.language.indexText().empty(); }
     core::SoundSwitches switches() const override { return context_.sounds.switches(); }
     int coins() const override { return economy_.coins.balance(); }
     int walkthroughPrice() const override;

@@ -15,15 +15,15 @@ void LevelDeletion::offer(LevelRange levels) {
     level_delete_popup_["txt5"].setVisible(wholeBlock);
     level_delete_popup_["txt5"].setValues({std::to_string(levels.first), std::to_string(levels.last)});
     level_delete_popup_.ask([this, levels] {
-        for (int level = levels.first; level <= levels.last; ++level) files_.Deletelevel(level);
+        for (int level = levels.first; level <= levels.last; ++level) files_.deleteLevel(level);
     });
 }
 
-void LevelDeletion::DeleteFileCheck(int completedLevel) {
+void LevelDeletion::recordCompletion(int completedLevel) {
     DeleteCheckArray_.append(completedLevel);
     if (!*completed_levels_delete) return;
     for (const int level : *DeleteCheckArray_) {
-        if (level != completedLevel) files_.Deletelevel(level);
+        if (level != completedLevel) files_.deleteLevel(level);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     void hidePopup() { level_delete_popup_.hide(); }
 
     /// Records a completion and, if the player wants that, deletes the other completed levels' files.
-    void DeleteFileCheck(int completedLevel);
+    void recordCompletion(int completedLevel);
 
     core::Saved<bool> completed_levels_delete;
 

@@ -43,7 +43,7 @@ void LevelEndPanel::fill(int level, stage::Clip& panel) {
     scope_.onPress(panel.at("mcNext1"), hooks_.next);
     scope_.onPress(panel.at("CongHome"), [this] {
         hooks_.home();
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
     });
     scope_.onPress(panel.at("playagnbtn2"), [this] {
         forget();
@@ -51,7 +51,7 @@ void LevelEndPanel::fill(int level, stage::Clip& panel) {
         economy_.interstitials.ShowInterstitials();
     });
     scope_.onPress(panel.at("earnbtn1"), [this] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         economy_.earnPanel.earnCoins();
     });
     scope_.onPress(panel.at("CongRate"), hooks_.rate);
@@ -79,7 +79,7 @@ void LevelEndPanel::wireOtherGames(stage::Clip& panel) {
     for (const char* button : {"moreg", "moreg1"}) {
         scope_.onPress(panel.at(button), [this] {
             storeLink_.offerMakerPage();
-            context_.sounds.ClickSoundFun();
+            context_.sounds.click();
             analytics_.send(services::events::logMoreGamesEvent, "After_100Levels");
         });
     }
@@ -88,8 +88,8 @@ void LevelEndPanel::wireOtherGames(stage::Clip& panel) {
     moregamesN_ = moregamesN_ % tile.lastState() + 1;
     tile.goTo(moregamesN_);
     scope_.onTap(tile, [this] {
-        context_.sounds.ClickSoundFun();
-        storeLink_.promoyesfun(link("otherGames.moreArrN", moregamesN_));
+        context_.sounds.click();
+        storeLink_.confirm(link("otherGames.moreArrN", moregamesN_));
     });
 
     stage::Clip& banner = panel.at("promo1");

@@ -33,7 +33,7 @@ bool LevelFiles::stored(int level) const {
 }
 
 Result<std::shared_ptr<const room::Level>> LevelFiles::open(int level) const {
-    if (!context_.library.getClass("fGamePlayUI")) return Error{"the in-level library did not load"};
+    if (!context_.library.tryMake("fGamePlayUI")) return Error{"the in-level library did not load"};
     const platform::Storage& storage = context_.platform.storage;
     auto bytes = builtIn(level) ? storage.readBundled(levelFileName(level)) : storage.read(levelFileName(level));
     if (!bytes) return Error{"it cannot be read"};
@@ -55,21 +55,21 @@ bool LevelFiles::store(int level, const std::string& bytes) {
     return true;
 }
 
-void LevelFiles::DeleteFile(int level) {
+void LevelFiles::deleteFile(int level) {
     if (builtIn(level) || !stored(level)) return;
     context_.platform.storage.remove(levelFileName(level));
     onChange_();
 }
 
-void LevelFiles::Deletelevel(int level) {
+void LevelFiles::deleteLevel(int level) {
     download_completedArr_.remove(level);
-    DeleteFile(level);
+    deleteFile(level);
 }
 
-void LevelFiles::LevelUpdatecheck(Versions current) {
+void LevelFiles::dropOutdated(Versions current) {
     LevelVersionCheck_ = std::move(current);
     for (int level = 1; level <= core::lastLevel; ++level) {
-        if (outdated(level)) DeleteFile(level);
+        if (outdated(level)) deleteFile(level);
     }
 }
 

@@ -37,12 +37,12 @@ public:
     void markRequested(int level) { download_completedArr_.addOnce(level); }
 
     /// Deletes a downloaded level's file, and nothing else.
-    void DeleteFile(int level);
+    void deleteFile(int level);
     /// Also forgets that the player fetched it.
-    void Deletelevel(int level);
+    void deleteLevel(int level);
 
     /// Takes the server's current versions, and deletes the files that are older.
-    void LevelUpdatecheck(Versions current);
+    void dropOutdated(Versions current);
 
 private:
     core::Saved<int>& installedVersion(int level) { return installed_.at(static_cast<std::size_t>(level - 1)); }

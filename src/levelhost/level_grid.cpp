@@ -44,7 +44,7 @@ void LevelGrid::place(const char* symbol, const std::string& holder, const std::
     stage::Clip& clip = TotalLevel_.at(holder).add(context_.library.make(symbol));
     clip.setName(name);
     scope_.onTap(clip, [this, tapped = std::move(tapped)] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         tapped();
     });
 }

@@ -9,26 +9,26 @@ LevelHost::LevelHost(core::Context& shared, core::LevelSaves& levelSaves, servic
 }
 
 void LevelHost::wireLevelSelect() {
-    scope_.onTap(select["downlolad_btn"], [this] { downloadPopup.Downloadlevelpopup(); });
+    scope_.onTap(select["downlolad_btn"], [this] { downloadPopup.open(); });
     scope_.onTap(select["mcgameSelect1"], [this] { services.account.showLeaderBoard(); });
     scope_.onTap(select["inviteshare"], [this] { services.referrals.invitepopuptrue(); });
     scope_.onTap(select["bonus"], [this] { economy.giftBox.DailyGift(); });
     scope_.onTap(select["moregames_mc"], [this] {
-        context.sounds.ClickSoundFun();
+        context.sounds.click();
         services.promotionButtons.moregamesvisibleFun();
     });
     scope_.onTap(select["earnbtn"], [this] {
         economy.earnPanel.earnCoins();
-        context.sounds.ClickSoundFun();
+        context.sounds.click();
     });
     scope_.onTap(select["earnbtnkey"], [this] {
         economy.earnPanel.earnCoins2();
-        context.sounds.ClickSoundFun();
+        context.sounds.click();
     });
 }
 
 void LevelHost::titleEntered() {
-    newRelease.outerfalse();
+    newRelease.hide();
     storeLink.hide();
     deletion.hidePopup();
     downloadPopup.hide();

@@ -19,10 +19,10 @@ struct Hooks {
     std::function<void()> showLanguagePanel;   ///< Its confirm must call GamePage::languageChosen.
 
     // Buttons, each with its own click sound.
-    std::function<void()> rFun;   ///< The play bar's rate button.
-    std::function<void()> rFun1;  ///< The level-complete panel's.
-    std::function<void()> shareGameFun;
-    std::function<void()> contactfn;  ///< Support.
+    std::function<void()> rateFromBar;    ///< The play bar's rate button.
+    std::function<void()> rateFromPanel;  ///< The level-complete panel's.
+    std::function<void()> share;
+    std::function<void()> support;
 };
 
 /// The shell wires the level select's settingmc, Credit, sharebtn and support; all its other buttons are wired here.
@@ -55,7 +55,7 @@ struct LevelHost {
     LevelSelect select{context,
                        {.enter = [this] { levelSelectEntered(); },
                         .badgeOf = [this](int level) { return badges.badgeOf(level); },
-                        .badgeTapped = [this](int level) { badges.Downloadlevelclicked1(level); }}};
+                        .badgeTapped = [this](int level) { badges.tapped(level); }}};
     GamePage gamePage{context,
                       saves,
                       services,
@@ -64,7 +64,7 @@ struct LevelHost {
                       {.enter = [this] { downloadPopup.hide(); },
                        .completed = [this](int level, stage::Clip& panel) { completion.record(level, panel); },
                        .chooseLanguage = hooks.showLanguagePanel,
-                       .rate = hooks.rFun}};
+                       .rate = hooks.rateFromBar}};
     LevelEndPanel endPanel{context,
                            services.analytics,
                            services.promotions,
@@ -73,9 +73,9 @@ struct LevelHost {
                            {.next = [this] { goOnToNextLevel(); },
                             .home = [this] { gamePage.leaveLevel(); },
                             .replay = [this] { gamePage.replay(); },
-                            .rate = hooks.rFun1,
-                            .share = hooks.shareGameFun,
-                            .support = hooks.contactfn}};
+                            .rate = hooks.rateFromPanel,
+                            .share = hooks.share,
+                            .support = hooks.support}};
     Completion completion{context, services, economy, deletion, endPanel};
 
 private:

@@ -25,7 +25,7 @@ void LevelLoader::start(int level) {
     clip_->show();
     clip_->at("LoaderBar1").setVisible(builtIn(level_));
     showLoading();
-    CheckFileValidate();
+    chooseSource();
 }
 
 void LevelLoader::stop() {
@@ -41,38 +41,38 @@ void LevelLoader::showLoading() {
     showProgress(0);
     attempt_.after(homeRevealDelay, [this] { clip_->at("Homebtn").show(); });
     attempt_.after(slowLoading, [this] { clip_->at("weak").show(); });
-    attempt_.onTap(clip_->at("Homebtn"), [this] { homebtn_fun(); });
+    attempt_.onTap(clip_->at("Homebtn"), [this] { goHome(); });
 }
 
-void LevelLoader::CheckFileValidate() {
+void LevelLoader::chooseSource() {
     context_.state.put("adsshow", true);
     if (builtIn(level_)) {
         stage::Clip& door = clip_->at("LoaderBar1");
-        attempt_.onState(door, door.lastState(), [this] { Llod(); });
+        attempt_.onState(door, door.lastState(), [this] { read(); });
         door.play(2);
     } else if (files_.stored(level_)) {
-        attempt_.after(readDelay, [this] { Llod(); });
+        attempt_.after(readDelay, [this] { read(); });
     } else {
-        DownloadFile();
+        download();
     }
 }
 
-void LevelLoader::DownloadFile() {
+void LevelLoader::download() {
     const auto ended = [this](LevelDownload::Outcome outcome) {
         download_.reset();
-        if (outcome == LevelDownload::Outcome::Failed) return showError([this] { DownloadFile(); });
+        if (outcome == LevelDownload::Outcome::Failed) return showError([this] { download(); });
         hooks_.downloaded(level_, outcome);
         // Read at once, before the version check can find the file outdated and delete it.
-        Llod();
+        read();
     };
     download_.emplace(context_, files_, level_, ended, [this](int percent) { showProgress(percent); });
 }
 
-void LevelLoader::Llod() {
+void LevelLoader::read() {
     const auto level = files_.open(level_);
     if (!level) {
         context_.platform.log.write(levelFileName(level_) + " is no level: " + level.reason());
-        return showError([this] { attempt_.after(readDelay, [this] { Llod(); }); });
+        return showError([this] { attempt_.after(readDelay, [this] { read(); }); });
     }
     stop();
     hooks_.loaded(*level);
@@ -88,21 +88,21 @@ void LevelLoader::showError(std::function<void()> retry) {
     attempt_.clear();
     for (const char* part : {"txtInfo1", "refresBtn", "Homebtn"}) clip_->at(part).show();
     for (const char* part : {"loadTxt", "LoaderBar", "weak"}) clip_->at(part).hide();
-    attempt_.onTap(clip_->at("Homebtn"), [this] { homebtn_fun(); });
+    attempt_.onTap(clip_->at("Homebtn"), [this] { goHome(); });
     attempt_.onTap(clip_->at("refresBtn"), [this, retry = std::move(retry)] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         showLoading();
         retry();
     });
 }
 
-void LevelLoader::homebtn_fun() {
-    context_.sounds.bgSoundFun();
-    context_.sounds.ClickSoundFun();
+void LevelLoader::goHome() {
+    context_.sounds.playTitleMusic();
+    context_.sounds.click();
     attempt_.clear();
     download_.reset();
     // The file may be why the player gave up; the next opening downloads it afresh.
-    files_.DeleteFile(level_);
+    files_.deleteFile(level_);
     clip_->at("LoaderBar").goTo(1);
     clip_->at("LoaderBar1").goTo(1);
     attempt_.after(leaveDelay, [this] { context_.screens.goTo(core::Screen::LevelSelect); });

@@ -26,12 +26,12 @@ public:
 
 private:
     void showLoading();
-    void CheckFileValidate();  ///< Chooses where the level comes from.
-    void DownloadFile();
-    void Llod();  ///< Reads the package.
+    void chooseSource();  ///< Of the level: the application, storage or the server.
+    void download();
+    void read();  ///< The package.
     void showProgress(int percent);
     void showError(std::function<void()> retry);
-    void homebtn_fun();
+    void goHome();
 
     core::Context& context_;
     LevelFiles& files_;

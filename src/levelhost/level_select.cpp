@@ -26,7 +26,7 @@ LevelSelect::LevelSelect(core::Context& context, Hooks hooks)
     scope_.onTap(clip_->at("prevBtn"), [this] { turnPage(-1); });
     scope_.onTap(clip_->at("nextBtn"), [this] { turnPage(1); });
     scope_.onTap(clip_->at("hme"), [this] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         context_.screens.goTo(Screen::Title);
     });
 }
@@ -35,12 +35,12 @@ void LevelSelect::enter() {
     if (!*IEntered_ || !Entre_1_) {
         IEntered_.set(true);
         Entre_1_ = true;
-        context_.state.MainStorage();
+        context_.state.write();
     }
     hooks_.enter();
     showBalances();
-    context_.sounds.bgSoundFun();
-    context_.player.Calc_total_levels();
+    context_.sounds.playTitleMusic();
+    context_.player.recountCompleted();
     showPage(page());
 
     const bool news = *context_.player.levels_completed_totally >= levelsBeforeNews;
@@ -62,7 +62,7 @@ int LevelSelect::page() const {
 }
 
 void LevelSelect::turnPage(int step) {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     Fframe_.hold(page() + step);
     showPage(page());
 }
@@ -94,7 +94,7 @@ void LevelSelect::open(int level) {
     context_.player.ssst = level;  // The game page reads it as it opens.
     ssnum_.set(level);
     Fframe_.set(LevelGrid::pageOf(level));
-    context_.state.MainStorage();
+    context_.state.write();
     context_.screens.goTo(Screen::GamePage);
 }
 

@@ -9,16 +9,16 @@ NewReleaseOverlay::NewReleaseOverlay(core::Context& context, services::Analytics
       storeLink_(storeLink),
       card_(context, "newRelease"),
       scope_(context.stage) {
-    scope_.onTap(card_["newReleaseButton"], [this] { ReleasedGame(); });
+    scope_.onTap(card_["newReleaseButton"], [this] { openStore(); });
 }
 
-void NewReleaseOverlay::outertrue() {
+void NewReleaseOverlay::show() {
     if (*context_.player.SessionNumber > 1) card_.show();
 }
 
-void NewReleaseOverlay::ReleasedGame() {
-    context_.sounds.ClickSoundFun();
-    storeLink_.promoyesfun(context_.settings.text("otherGames.newReleaseLink"));
+void NewReleaseOverlay::openStore() {
+    context_.sounds.click();
+    storeLink_.confirm(context_.settings.text("otherGames.newReleaseLink"));
     analytics_.send(services::events::logNewReleaseEvent, context_.settings.text("otherGames.newReleaseName"));
 }
 

@@ -10,11 +10,11 @@ class NewReleaseOverlay {
 public:
     NewReleaseOverlay(core::Context& context, services::Analytics& analytics, StoreLinkConfirm& storeLink);
 
-    void outertrue();                    ///< Shows it, but not at the first launch.
-    void outerfalse() { card_.hide(); }  ///< Hides it.
+    void show();  ///< Shows it, but not at the first launch.
+    void hide() { card_.hide(); }
 
 private:
-    void ReleasedGame();  ///< Its button.
+    void openStore();  ///< Its button.
 
     core::Context& context_;
     services::Analytics& analytics_;

@@ -7,7 +7,7 @@ PauseOverlay::PauseOverlay(core::Context& context, services::PromotionBlocks& pr
     scope_.onTap(pauseMc_["MC"], [this, &context, resume = std::move(resume)] {
         hide();
         resume();
-        context.sounds.ClickSoundFun();
+        context.sounds.click();
     });
     promotions.fillOffline(pauseMc_.clip());
 }

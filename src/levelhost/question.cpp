@@ -26,15 +26,15 @@ void Question::ask(std::function<void()> action) {
 }
 
 void Question::close() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     panel_.hide();
 }
 
 void Question::toggleBox() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     dontAsk_.set(!*dontAsk_);
     showTick(panel_["chk_box"], *dontAsk_);
-    context_.state.MainStorage();
+    context_.state.write();
 }
 
 }  // namespace vaultmere::levelhost

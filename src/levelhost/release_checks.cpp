@@ -23,18 +23,18 @@ ReleaseChecks::ReleaseChecks(core::Context& context, LevelFiles& files)
       requests_(context.platform.web),
       onlineLevel_released_(context.state, "onlineLevel_released", core::offlinecount) {}
 
-void ReleaseChecks::levelVersionCheckFun() {
+void ReleaseChecks::askVersions() {
     fetch("LevelVersionCheck.xml", [this](const pugi::xml_node& root) {
         LevelFiles::Versions current;
         for (int level = 1; level <= core::lastLevel; ++level) {
             const std::string element = "L" + std::to_string(level);
             if (const auto version = wholeNumber(root.child_value(element.c_str()))) current[level] = *version;
         }
-        files_.LevelUpdatecheck(std::move(current));
+        files_.dropOutdated(std::move(current));
     });
 }
 
-void ReleaseChecks::online_level_Game() {
+void ReleaseChecks::askReleased() {
     fetch("OnlineReleaseLevel.xml", [this](const pugi::xml_node& root) {
         if (const auto count = wholeNumber(root.child("onlinelevel_released").attribute("id").value())) {
             onlineLevel_released_.set(*count);

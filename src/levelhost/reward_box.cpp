@@ -61,7 +61,7 @@ void RewardBox::coinsLanded() {
     box_["coinTxt"].setNumber(*context_.player.totalCoins);
     scope_.after(closeDelay, [this] {
         box_.hide();
-        context_.sounds.bgSoundFunCong();
+        context_.sounds.playCompletionMusic();
     });
 }
 

@@ -11,13 +11,13 @@ StoreLinkConfirm::StoreLinkConfirm(core::Context& context)
     });
 }
 
-void StoreLinkConfirm::promoyesfun(std::string link) {
+void StoreLinkConfirm::confirm(std::string link) {
     link_ = std::move(link);
     promoyes_.show();
 }
 
 void StoreLinkConfirm::close() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     hide();
 }
 

@@ -12,8 +12,8 @@ public:
     explicit StoreLinkConfirm(core::Context& context);
 
     /// Shows the question; Yes opens the link.
-    void promoyesfun(std::string link);
-    void offerMakerPage() { promoyesfun(context_.settings.text("store.makerPage")); }
+    void confirm(std::string link);
+    void offerMakerPage() { confirm(context_.settings.text("store.makerPage")); }
 
     void hide() { promoyes_.hide(); }
 

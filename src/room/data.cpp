@@ -22,13 +22,13 @@ Json boardStore(std::vector<int> cells, std::size_t size) {
 
 }  // namespace
 
-void Data::call(const core::LevelSave& bbj) {
-    if (!bbj->contains(inProgressKey)) return resets();
+void Data::open(const core::LevelSave& bbj) {
+    if (!bbj->contains(inProgressKey)) return reset();
     save_ = bbj;
-    storearrshard();
+    addMissingBoards();
 }
 
-void Data::storearrshard() {
+void Data::addMissingBoards() {
     for (int store = 1; store <= boardStores; ++store) {
         if (!at(storeKey(store)).is_array()) (*save_)[storeKey(store)] = boardStore({}, cellsInRestoredStore);
     }
@@ -49,19 +49,19 @@ void Data::set(const std::string& name) {
     if (listener_) listener_();
 }
 
-bool Data::saveCheck() const {
+bool Data::underWay() const {
     return flag(inProgressKey);
 }
 
-void Data::setSaveCheck(bool underWay) {
+void Data::setUnderWay(bool underWay) {
     (*save_)[inProgressKey] = underWay;
 }
 
-std::string Data::currentlabel() const {
+std::string Data::currentView() const {
     return at(viewKey).is_string() ? at(viewKey).get<std::string>() : std::string();
 }
 
-void Data::setCurrentlabel(const std::string& view) {
+void Data::setCurrentView(const std::string& view) {
     (*save_)[viewKey] = view;
 }
 

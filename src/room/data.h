@@ -17,20 +17,20 @@ public:
 
     const core::LevelSave& save() const { return save_; }
     /// Goes on with a saved game, or starts afresh if the object holds none.
-    void call(const core::LevelSave& bbj);
+    void open(const core::LevelSave& bbj);
     /// Starts afresh in a new object, and leaves the old one as it is.
-    void resets() { save_ = std::make_shared<Json>(Json::object()); }
+    void reset() { save_ = std::make_shared<Json>(Json::object()); }
 
     bool flag(const std::string& name) const;
     void set(const std::string& name);
     /// There is one listener: the view that is shown.
     void onFlagSet(std::function<void()> listener) { listener_ = std::move(listener); }
 
-    bool saveCheck() const;  ///< A game is under way.
-    void setSaveCheck(bool underWay);
+    bool underWay() const;  ///< A game has been begun and not finished.
+    void setUnderWay(bool underWay);
 
-    std::string currentlabel() const;  ///< The scene or close-up entered last; empty if there is none.
-    void setCurrentlabel(const std::string& view);
+    std::string currentView() const;  ///< The scene or close-up entered last; empty if there is none.
+    void setCurrentView(const std::string& view);
 
     void setProgress(int pcount, double incval);
 
@@ -43,7 +43,7 @@ public:
 
 private:
     const Json& at(const std::string& key) const;
-    void storearrshard();  ///< Creates the board stores that a saved game lacks.
+    void addMissingBoards();  ///< Creates the board stores that a saved game lacks.
 
     core::LevelSave save_ = std::make_shared<Json>(Json::object());
     std::function<void()> listener_;

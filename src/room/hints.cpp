@@ -25,7 +25,7 @@ void Hints::buttonPressed() {
 }
 
 void Hints::payThenShow(const Hint& hint, Point where) {
-    if (room_.host.hintPaid(hint.zoomID())) return showHint(hint, where);
+    if (room_.host.hintPaid(hint.paidId())) return showHint(hint, where);
     const auto coinLanded = scope_.guard([this, &hint, where] {
         showHint(hint, where);
         room_.bar.showCoins(room_.host.coins());
@@ -33,7 +33,7 @@ void Hints::payThenShow(const Hint& hint, Point where) {
     const auto answer = scope_.guard([this, coinLanded](bool paid) {
         if (paid) room_.bar.flyCoin(coinLanded);
     });
-    room_.host.hintWanted(hint.zoomID(), static_cast<int>(hint.kind), answer);
+    room_.host.hintWanted(hint.paidId(), static_cast<int>(hint.kind), answer);
 }
 
 void Hints::showHint(const Hint& hint, Point where) {

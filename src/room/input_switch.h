@@ -10,12 +10,12 @@ namespace vaultmere::room {
 
 class InputSwitch {
 public:
-    /// Letting go of it is enabletrue.
+    /// Letting go of the last hold switches input back on.
     using Hold = std::shared_ptr<void>;
 
     explicit InputSwitch(stage::ClipPtr room) : room_(std::move(room)) {}
 
-    [[nodiscard]] Hold enablefalse() {
+    [[nodiscard]] Hold holdOff() {
         Hold hold = hold_.lock();
         if (!hold) hold_ = hold = Hold(room_.get(), [room = room_](void*) { room->setInput(true); });
         room_->setInput(false);

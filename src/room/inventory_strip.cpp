@@ -31,7 +31,7 @@ InventoryStrip::InventoryStrip(core::Context& context, const Level& level, const
         slots_.push_back(&added);
     }
 
-    scope_.on(context.stage.root(), stage::Touch::Release, [this] { upfun(); });
+    scope_.on(context.stage.root(), stage::Touch::Release, [this] { release(); });
     scope_.on(context.stage.root(), stage::Touch::Leave, [this] { endDrag(); });
     refresh();
 }
@@ -100,8 +100,8 @@ stage::Clip* InventoryStrip::pageButtonTowards(int kind) const {
 
 void InventoryStrip::attachInput() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        touches_.on(*slots_[i], stage::Touch::Over, [this, i] { zoomin(i); });
-        touches_.onPress(*slots_[i], [this, i] { downFun(i); });
+        touches_.on(*slots_[i], stage::Touch::Over, [this, i] { showName(i); });
+        touches_.onPress(*slots_[i], [this, i] { pressSlot(i); });
         scope_.on(*slots_[i], stage::Touch::Out, [this] { bar_.hideItemName(); });
     }
     touches_.onTap(clip_->at("upbtn"), [this] { turnTo(invcnt_ > 0 ? invcnt_ - 1 : invcnt_); });
@@ -119,14 +119,14 @@ void InventoryStrip::turnTo(std::size_t page) {
     events_.pageButtonTapped();
 }
 
-void InventoryStrip::zoomin(std::size_t slot) {
+void InventoryStrip::showName(std::size_t slot) {
     const int kind = shownIn(slot).kind;
     if (kind == 0) return;
     const Item& item = level_.items.at(kind);
     bar_.showItemName(host_.languageChosen() ? item.name : stage::Text(item.unlocalised), *slots_[slot]);
 }
 
-void InventoryStrip::downFun(std::size_t slot) {
+void InventoryStrip::pressSlot(std::size_t slot) {
     endDrag();
     events_.slotPressed();
     if (slot >= inventory_.stacks().size()) return;
@@ -143,7 +143,7 @@ void InventoryStrip::downFun(std::size_t slot) {
     refresh();
 }
 
-void InventoryStrip::upfun() {
+void InventoryStrip::release() {
     if (!dragMc_) return;
     const int kind = dragged_;
     const Rect where = dragMc_->bounds();

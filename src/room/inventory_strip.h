@@ -48,9 +48,9 @@ private:
     bool hasNextPage() const { return (invcnt_ + 1) * slotsOnPage < inventory_.stacks().size(); }
     stage::ClipPtr makeIcon(int kind) const;
     void turnTo(std::size_t page);
-    void zoomin(std::size_t slot);   ///< Shows the item's name.
-    void downFun(std::size_t slot);  ///< Inspects the item, or starts to drag it.
-    void upfun();                    ///< Drops it.
+    void showName(std::size_t slot);   ///< Of the item in the slot.
+    void pressSlot(std::size_t slot);  ///< Inspects the item, or starts to drag it.
+    void release();                    ///< Drops it.
     void endDrag();
 
     core::Context& context_;

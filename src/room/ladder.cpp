@@ -9,7 +9,7 @@ constexpr int handIds = 1800;
 
 }  // namespace
 
-int Hint::zoomID() const {
+int Hint::paidId() const {
     switch (kind) {
         case Kind::Picture: return pictureIds + number;
         case Kind::Item: return itemIds + number;

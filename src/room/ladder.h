@@ -18,7 +18,7 @@ struct Hint {
     std::string scene;   ///< Where a glow lies.
 
     /// The number under which it is paid for.
-    int zoomID() const;
+    int paidId() const;
 };
 
 struct HintStep {

@@ -12,7 +12,7 @@ void Navigator::go(const std::string& name) {
         view_->leave();
         world_.stage().retire(view_);  // One of its own props may be the caller.
     }
-    if (plan.kind != ViewKind::Inspection) world_.data().setCurrentlabel(name);
+    if (plan.kind != ViewKind::Inspection) world_.data().setCurrentView(name);
 
     view_ = std::make_shared<View>(level_, plan, library_, glitter_on_);
     holder_->removeChildren();
@@ -22,7 +22,7 @@ void Navigator::go(const std::string& name) {
 }
 
 void Navigator::resume() {
-    const auto saved = level_.views.find(world_.data().currentlabel());
+    const auto saved = level_.views.find(world_.data().currentView());
     const bool known = saved != level_.views.end() && saved->second.kind != ViewKind::Inspection;
     go(known ? saved->first : level_.start);
 }

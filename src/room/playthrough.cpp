@@ -64,7 +64,7 @@ Tasks::Events Playthrough::taskEvents() {
 }
 
 void Playthrough::begin() {
-    room_.data.setSaveCheck(true);
+    room_.data.setUnderWay(true);
     room_.sound.reset();
     resumeMusic();
     tasks_.test(*this);
@@ -114,7 +114,7 @@ void Playthrough::wireShellButtons() {
 void Playthrough::attachBar() {
     stage::Clip& bar = *mcGamePlayUI_.clip();
     scope_.onPress(bar.at("hint_btn"), [this] { hints_.buttonPressed(); });
-    scope_.onPress(bar.at("task_mc"), [this] { tasks_.FinishAll(); });
+    scope_.onPress(bar.at("task_mc"), [this] { tasks_.showPanel(); });
     scope_.onPress(bar.at("earnbtn1"), [this] {
         hintDisplay_.clear();
         room_.host.asked(Request::EarnCoins);
@@ -207,7 +207,7 @@ void Playthrough::collect(const PickUp& pickUp, Point from) {
     // The flag and the slot are saved together, so that a game stored during the flight has the item.
     room_.data.set(pickUp.flag);
     inventory_.add(pickUp.kind);
-    flight_ = room_.input.enablefalse();
+    flight_ = room_.input.holdOff();
     strip_.fly(pickUp.kind, from, [this] {
         flight_.reset();
         tasks_.test(*this);
@@ -264,7 +264,7 @@ void Playthrough::perform(const Action& action) {
         case Action::Verb::Task: return tasks_.complete(static_cast<std::size_t>(action.number));
         case Action::Verb::Remove: return removeItem(action.number);
         case Action::Verb::Go: return navigator_.go(action.name);
-        case Action::Verb::ShowTasks: return tasks_.FinishAll();
+        case Action::Verb::ShowTasks: return tasks_.showPanel();
         case Action::Verb::Removel: return takeControlsAway();
         case Action::Verb::Play:
             if (stage::Clip* clip = navigator_.clip()->find(action.name)) clip->play(2);

@@ -28,7 +28,7 @@ public:
     void stop();
 
     const stage::ClipPtr& clip() const { return clip_; }
-    /// Null before startfun.
+    /// Null before begin.
     const ViewPlan* view() const;
     const HintStep* nextHint() const { return hints_.nextStep(); }
     bool pictureHintShown() const { return hintDisplay_.picturePanel()->visible(); }
@@ -83,7 +83,7 @@ private:
     Hints hints_;
 
     InputSwitch::Hold flight_;
-    stage::Scope controls_;  ///< What removel takes away.
+    stage::Scope controls_;  ///< What takeControlsAway takes away.
     stage::Scope scope_;
 };
 

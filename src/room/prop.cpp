@@ -63,7 +63,7 @@ void Prop::pass() {
     touches_.clear();
     if (!passed.sets.empty()) world_.data().set(passed.sets);
     if (passed.consumes != 0) world_.removeItem(passed.consumes);
-    if (passed.holdsInput) inputOff_ = world_.input().enablefalse();
+    if (passed.holdsInput) inputOff_ = world_.input().holdOff();
 
     if (passed.pause > stage::Duration::zero()) {
         opening_.after(passed.pause, [this, &passed] { open(passed); });

@@ -39,7 +39,7 @@ const std::string& Room::view() const {
 }
 
 void Room::start() {
-    data_.call(bbj_);
+    data_.open(bbj_);
     sound_.reset();
 
     View backdrop(level_, level_.views.at(level_.start), context_.library, false);
@@ -50,7 +50,7 @@ void Room::start() {
     stage::Clip& menu = clip_->add(context_.library.make("startView"));
     menu.at("levelNumber").setValues({std::to_string(levelNumber_)});
     menu.at("levelTitle").setText(level_.title);
-    menu.at("continue_btn").setVisible(data_.saveCheck());
+    menu.at("continue_btn").setVisible(data_.underWay());
     scope_.onTap(menu.at("play_btn"), [this] { playAfresh(); });
     scope_.onTap(menu.at("continue_btn"), [this] { setUp(); });
     scope_.onPress(menu.at("Symbol19_10"), [this] { host_.asked(Request::Leave); });
@@ -77,7 +77,7 @@ void Room::setUp() {
 
 void Room::end() {
     playthrough_->stop();
-    data_.setSaveCheck(false);
+    data_.setUnderWay(false);
     completePanel_ = context_.library.make("fgameCong");
     completePanel_->setName("mcGameCong");
     clip_->add(stage::Clip::group("congUI1")).add(completePanel_);
@@ -97,7 +97,7 @@ void Room::replay() {
 }
 
 void Room::clean() {
-    data_.resets();
+    data_.reset();
     host_.store(data_.save());
 }
 

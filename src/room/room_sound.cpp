@@ -16,7 +16,7 @@ void RoomSound::reset() {
 
 void RoomSound::play(std::string_view name, Switch follows) {
     if (follows == Switch::Shell) {
-        if (host_.switches().effects) context_.sounds.Playsound(std::string(name) + "_1");
+        if (host_.switches().effects) context_.sounds.playEffect(std::string(name) + "_1");
         return;
     }
     if (!on_.effects) return;

@@ -33,7 +33,7 @@ Tasks::Tasks(core::Context& context, const std::vector<Task>& tasks, Data& data,
         row->setVisible(task <= tasks.size());
         if (row->visible()) row->at("task").setText(tasks[task - 1].text);
     }
-    scope_.onPress(taskcompl_->at("btclose"), [this] { taskclose_Fun(); });
+    scope_.onPress(taskcompl_->at("btclose"), [this] { closePanel(); });
 }
 
 bool Tasks::done(std::size_t task) const {
@@ -49,7 +49,7 @@ std::size_t Tasks::doneCount() const {
 void Tasks::complete(std::size_t task) {
     if (done(task)) return;
     data_.set(doneFlag(task));
-    FinishAll();
+    showPanel();
 }
 
 void Tasks::test(const Facts& facts) {
@@ -60,11 +60,11 @@ void Tasks::test(const Facts& facts) {
 
 void Tasks::remind() {
     for (std::size_t task = 1; task <= tasks_.size(); ++task) {
-        if (done(task) && !data_.flag(seenFlag(task))) return FinishAll();
+        if (done(task) && !data_.flag(seenFlag(task))) return showPanel();
     }
 }
 
-void Tasks::FinishAll() {
+void Tasks::showPanel() {
     for (std::size_t task = 1; task <= tasks_.size(); ++task) {
         taskcompl_->at(rowName(task) + "/a1").goTo(done(task) ? ticked : unticked);
     }
@@ -74,7 +74,7 @@ void Tasks::FinishAll() {
     events_.opened();
 }
 
-void Tasks::taskclose_Fun() {
+void Tasks::closePanel() {
     taskcompl_->hide();
     data_.set("task_show");
     for (std::size_t task = 1; task <= tasks_.size(); ++task) {

@@ -25,12 +25,12 @@ public:
     void test(const Facts& facts);
     /// Opens the panel if a task is done that the player has not yet seen ticked.
     void remind();
-    void FinishAll();  ///< Opens the panel.
+    void showPanel();
 
 private:
     bool done(std::size_t task) const;
     std::size_t doneCount() const;
-    void taskclose_Fun();
+    void closePanel();
 
     const std::vector<Task>& tasks_;
     Data& data_;

@@ -71,7 +71,7 @@ void Account::connected() {
 }
 
 void Account::SwitchBetweenAccounts() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     if (signedIn()) {
         signout();
     } else {

@@ -24,7 +24,7 @@ void CloudChooser::ShowSyncPop(Mode mode, const CloudCopy& cloud) {
 }
 
 void CloudChooser::choose(Choice choice) {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     CloudOrLocal_ = choice;
     SYNC_POP_["sure_txt"].goTo(static_cast<int>(choice));
     SYNC_POP_["alert"].show();

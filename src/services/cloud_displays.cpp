@@ -35,7 +35,7 @@ void SaveIndicator::CheckTimeToSaveEnd() {
 
 RetrievePopup::RetrievePopup(core::Context& context) : RT_POP_(context, "RT_POP"), scope_(context.stage) {
     scope_.onTap(RT_POP_["btnClose"], [this, &sounds = context.sounds] {
-        sounds.ClickSoundFun();
+        sounds.click();
         hide();
     });
 }

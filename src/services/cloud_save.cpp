@@ -98,7 +98,7 @@ void CloudSave::CreateSaveGame() {
 
 void CloudSave::fillEmptySavedGame() {
     // The upload that follows answers for both.
-    services_.save({savedGame_, "", toText(context_.state.sharedobj3())}, [](SaveOutcome) {});
+    services_.save({savedGame_, "", toText(context_.state.contents())}, [](SaveOutcome) {});
     isLoading_ = false;
     isAutoCheck_ = false;
     retrievePopup_.showNothingRetrieved();
@@ -147,14 +147,14 @@ void CloudSave::carryOut(CloudChooser::Choice choice) {
 
 void CloudSave::adopt() {
     context_.state.adopt(copy_.sharedobj4);
-    context_.state.MainStorage();
+    context_.state.write();
     hooks_.updateCoins();
 }
 
 void CloudSave::UpdateSavedGames() {
     if (std::exchange(isSaving_, true)) return;
     indicator_.CheckTimeToSave();
-    services_.save({savedGame_, description, toText(context_.state.sharedobj3())},
+    services_.save({savedGame_, description, toText(context_.state.contents())},
                    scope_.guard([this](SaveOutcome outcome) {
                        if (outcome == SaveOutcome::Failed) {
                            fail("the upload failed");

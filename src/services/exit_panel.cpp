@@ -38,7 +38,7 @@ void ExitPanel::exitVisible() {
 }
 
 void ExitPanel::quitFun22() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     if (hooks_.levelLoaded()) {
         hooks_.MainMenu();
         newGame_.newGamePromotion();
@@ -50,7 +50,7 @@ void ExitPanel::quitFun22() {
 }
 
 void ExitPanel::Enter_in() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     exit_panel_.hide();
 }
 

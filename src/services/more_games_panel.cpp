@@ -27,14 +27,14 @@ void MoreGamesPanel::show() {
 }
 
 void MoreGamesPanel::Get_mcFun(const std::string& name, const std::string& link) {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     context_.platform.links.open(link);
     analytics_.send(events::logMoreGamesEvent, name);
 }
 
 void MoreGamesPanel::closeFun() {
     hide();
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
 }
 
 }  // namespace vaultmere::services

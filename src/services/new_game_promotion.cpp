@@ -137,7 +137,7 @@ void NewGamePromotion::dontmcFun() {
 
 void NewGamePromotion::newgamenavigate() {
     promoshowed_.set(answered);
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     dont_showN_.set(true);
     get_now_.set(true);
     const std::string link = list_.text("NewGamelink");

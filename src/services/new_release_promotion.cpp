@@ -36,7 +36,7 @@ int NewReleasePromotion::slot() const {
 
 void NewReleasePromotion::CheckPromoNum() {
     LastShownPromo_.set(slot() % PromoRange + 1);
-    context_.state.MainStorage();
+    context_.state.write();
 }
 
 PromotedGame NewReleasePromotion::showIn(stage::Clip& holder) {

@@ -5,7 +5,7 @@ namespace vaultmere::services {
 void PromotionButtons::wire(stage::Clip& screen) {
     scope_.onTap(screen.at("gameA"), [this] { offer("services.promotions.gameA"); });
     scope_.onTap(screen.at("gameB"), [this] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         offer("services.promotions.gameB");
     });
     scope_.onTap(screen.at("gameC"), [this] { offer("services.promotions.gameC"); });

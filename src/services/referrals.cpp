@@ -47,14 +47,14 @@ void Referrals::start() {
 void Referrals::invitepopuptrue() {
     Invitepopup_["coinbox"].setNumber(refferalBonus);
     Invitepopup_.show();
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
 }
 
 void Referrals::ShareFunForRefferal() {
     if (encrptString_.empty()) return;
     analytics_.send(events::loginvitefrends);
     isShareRefferal_.set(true);
-    context_.state.MainStorage();
+    context_.state.write();
     if (!context_.platform.sharing.supported()) return;
     const std::string link =
         context_.settings.text("store.gamePage") + "&referrer=" + escapeForLink(xorString(encrptString_, key_));
@@ -67,7 +67,7 @@ void Referrals::gettingRefferalurl() {
         if (!referrer) return;
         vaidateUrl(*referrer);
         callOnlyOnce_.set(true);
-        context_.state.MainStorage();
+        context_.state.write();
     }));
 }
 
@@ -97,7 +97,7 @@ void Referrals::callrefferalRewrdPopUp(int counter) {
 }
 
 void Referrals::refferalRewardClaimFun() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     scope_.off(refferalRewrdPopUp_["claimBtn"], stage::Touch::Press);
     context_.sounds.coinSound();
     refferalRewrdPopUp_["coin1"].play(2);
@@ -121,7 +121,7 @@ void Referrals::addcoins(int coins) {
     analytics_.send(events::logreferalrewardclaim);
     core::Saved<int>& totalCoins = context_.player.totalCoins;
     totalCoins.set(*totalCoins + coins);
-    context_.state.MainStorage();
+    context_.state.write();
     refferalRewrdPopUp_["txtCoins"].setNumber(*totalCoins);
 }
 

@@ -30,7 +30,7 @@ bool ReleaseAlert::outdatedBy(int change) const {
 void ReleaseAlert::load(int change, std::function<void()> then) {
     if (outdatedBy(change)) file_.remove();
     change_.set(std::to_string(change));
-    context_.state.MainStorage();
+    context_.state.write();
 
     const auto run = [this, then = std::move(then)](bool /*fromFallback*/) {
         catalogue_ = file_.load();

@@ -25,7 +25,7 @@ void SocialPopup::wire(std::string_view button, std::string linkKey, core::Saved
     scope_.onTap(socialPopUps_[button], [this, linkKey = std::move(linkKey), opened] {
         if (opened != nullptr) opened->set(true);
         context_.platform.links.open(context_.settings.text(linkKey));
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
     });
 }
 

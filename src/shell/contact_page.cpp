@@ -8,14 +8,14 @@ ContactPage::ContactPage(core::Context& context, stage::Clip& page, std::string 
     : context_(context), scope_(context.stage) {
     scope_.onTap(page.at("mail"), [this] {
         EmailKestrow(context_);
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
     });
     wireLink(page.at("social"), "contact.social");
     wireLink(page.at("microblog"), "contact.microblog");
     wireLink(page.at("photos"), "contact.photos");
     wireLink(page.at("chat"), std::move(chatKey));
     scope_.onTap(page.at("close"), [this, close = std::move(close)] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         close();
     });
 }
@@ -23,7 +23,7 @@ ContactPage::ContactPage(core::Context& context, stage::Clip& page, std::string 
 void ContactPage::wireLink(stage::Clip& button, std::string key) {
     scope_.onTap(button, [this, key = std::move(key)] {
         context_.platform.links.open(context_.settings.text(key));
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
     });
 }
 
@@ -33,7 +33,7 @@ SupportPopup::SupportPopup(core::Context& context)
       page_(context, mailpop_.clip(), "contact.supportChat", [this] { hide(); }) {}
 
 void SupportPopup::contactfn() {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     mailpop_.show();
 }
 

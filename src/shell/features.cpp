@@ -18,7 +18,7 @@ services::Hooks Features::servicesHooks() {
         .levelLoaded = [this] { return room() != nullptr; },
         .atEndView = [this] { return room() != nullptr && room()->viewKind() == room::ViewKind::End; },
         .MainMenu = [this] { levels_.gamePage.leaveLevel(); },
-        .confirmStoreLink = [this](const std::string& link) { levels_.storeLink.promoyesfun(link); },
+        .confirmStoreLink = [this](const std::string& link) { levels_.storeLink.confirm(link); },
         .hideStoreConfirm = [this] { levels_.storeLink.hide(); },
         .updateCoins = [this] { economy_.coins.updateCoins(); },
         .showAccount = [this](bool signedIn) { settings_.setoverridefun(signedIn); },
@@ -54,18 +54,18 @@ levelhost::Hooks Features::levelHooks() {
     return {
         .levelSelectEntered = [this] { levelSelectEntered(); },
         .showLanguagePanel = [this] { languages_.show(); },
-        .rFun =
+        .rateFromBar =
             [this] {
                 services_.analytics.send(events::logRatingEvent, "LevelSetting");
                 store_.Ratingfun1();
             },
-        .rFun1 =
+        .rateFromPanel =
             [this] {
                 click();
                 store_.Ratingfun1();
             },
-        .shareGameFun = [this] { store_.shareGameFun(); },
-        .contactfn = [this] { support_.contactfn(); },
+        .share = [this] { store_.shareGameFun(); },
+        .support = [this] { support_.contactfn(); },
     };
 }
 
@@ -85,7 +85,7 @@ void Features::wireTitlePage() {
     scope_.onPress(title_["set_mc"], [this] { openSettings(); });
     scope_.onPress(title_["sharebtn"], [this] { store_.shareGameFun(); });
     scope_.onPress(title_["spwheel"], [this] { economy_.wheel.spin_fun(); });
-    scope_.onTap(title_["downlolad_btn1"], [this] { levels_.downloadPopup.Downloadlevelpopup(); });
+    scope_.onTap(title_["downlolad_btn1"], [this] { levels_.downloadPopup.open(); });
     services_.promotionButtons.wire(title_.clip());
 }
 
@@ -128,22 +128,22 @@ void Features::runStep(Screen step) {
             break;
         case Screen::Declaration:
             context_.library.load("TCommonui");
-            levels_.checks.levelVersionCheckFun();
+            levels_.checks.askVersions();
             break;
         case Screen::Step3:
             store_.checkForUpdate();
-            context_.state.MainStorage();
+            context_.state.write();
             store_.Application_Rater_init();
-            context_.sounds.bgSoundFun();
+            context_.sounds.playTitleMusic();
             break;
         case Screen::Ganalytics:
-            if (levels_.select.everShown()) levels_.newRelease.outertrue();
+            if (levels_.select.everShown()) levels_.newRelease.show();
             break;
         case Screen::Admob:
             context_.player.SessionNumber.set(*context_.player.SessionNumber + 1);
-            context_.state.MainStorage();
+            context_.state.write();
             break;
-        case Screen::Coremob: levels_.checks.online_level_Game(); break;
+        case Screen::Coremob: levels_.checks.askReleased(); break;
         default: break;
     }
 }

@@ -39,7 +39,7 @@ private:
     void levelSelectEntered();
     void languageConfirmed();
     void openSettings();
-    void click() { context_.sounds.ClickSoundFun(); }
+    void click() { context_.sounds.click(); }
 
     core::Context context_;
     core::LevelSaves levelSaves_{context_.platform.storage, context_.platform.log, context_.state, context_.player};

@@ -19,7 +19,7 @@ std::string mailLink(const core::Context& context) {
     const std::string recipient = context.settings.text("contact.recipient");
     if (recipient.empty()) return "";
 
-    const std::string& language = context.language.languge();
+    const std::string& language = context.language.name();
     const Json& words = context.library.shellPackage().tables().at("feedback").at(language);
     const std::string gameName = context.settings.text("contact.gameTitles." + language);
     return fmt::format("mailto:{}?cc={}&subject={}&body={}", recipient, context.settings.text("contact.cc"),

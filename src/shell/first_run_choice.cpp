@@ -33,7 +33,7 @@ void FirstRunChoice::Begpop_Fun() {
 }
 
 void FirstRunChoice::answer(core::Saved<bool>& flag) {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     flag.set(true);
     beginner_pop_.hide();
     scope_.after(rewardDelay, [this] {

@@ -40,14 +40,14 @@ void LanguagePanel::showChoice() {
 void LanguagePanel::selectlangugeFun2(int index) {
     context_.language.choose(index);
     showChoice();
-    context_.sounds.ClickSoundFun();
-    context_.state.MainStorage();
+    context_.sounds.click();
+    context_.state.write();
 }
 
 void LanguagePanel::Titlecontinuefun15() {
     context_.language.confirm();
-    context_.state.MainStorage();
-    context_.sounds.ClickSoundFun();
+    context_.state.write();
+    context_.sounds.click();
     hide();
     confirmed_();
 }

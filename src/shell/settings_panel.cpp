@@ -16,19 +16,19 @@ SettingsPanel::SettingsPanel(core::Context& context)
       watch_(context.state.onRestore([this] { sonundfun(); })) {
     scope_.onTap(settMC_["btnMute"], [this] { effectfun(); });
     scope_.onTap(settMC_["btnSound"], [this] { bgsfun(); });
-    scope_.onPress(settMC_["playbtn"], [this] { context_.sounds.ClickSoundFun(); });
+    scope_.onPress(settMC_["playbtn"], [this] { context_.sounds.click(); });
     scope_.onTap(settMC_["contact"], [this] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         settMC_.clip().goTo("contact");
     });
     scope_.onPress(settMC_["clos"], [this] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         hide();
     });
 }
 
 void SettingsPanel::settingmcfun(bool consent_showed) {
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     settMC_["test_btn"].setVisible(consent_showed);
     sonundfun();
     settMC_.show();
@@ -47,18 +47,18 @@ void SettingsPanel::sonundfun() {
 // The click comes first, so it is heard when effects go off and not when they come on.
 void SettingsPanel::effectfun() {
     const bool on = !*context_.sounds.effectsoundoff;
-    context_.sounds.ClickSoundFun();
+    context_.sounds.click();
     settMC_["btnMute"].goTo(on ? switchOn : switchOff);
     context_.sounds.effectsoundoff.set(on);
-    context_.state.MainStorage();
+    context_.state.write();
 }
 
 void SettingsPanel::bgsfun() {
     const bool on = !*context_.sounds.bgsoundoff;
     settMC_["btnSound"].goTo(on ? switchOn : switchOff);
     context_.sounds.bgsoundoff.set(on);
-    context_.state.MainStorage();
-    context_.sounds.bgSoundFun();
+    context_.state.write();
+    context_.sounds.playTitleMusic();
 }
 
 }  // namespace vaultmere::shell

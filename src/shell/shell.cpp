@@ -19,7 +19,7 @@ std::optional<std::string> Shell::view() const {
 }
 
 Json Shell::saved() const {
-    return features_->context().state.sharedobj3();
+    return features_->context().state.contents();
 }
 
 core::LevelSave Shell::levelSave() const {

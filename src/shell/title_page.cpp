@@ -14,7 +14,7 @@ TitlePage::TitlePage(core::Context& context, std::function<void()> enter)
         showBalances();
     });
     scope_.onPress(clip_->at("play_mc"), [this] {
-        context_.sounds.ClickSoundFun();
+        context_.sounds.click();
         context_.screens.goTo(core::Screen::LevelSelect);
     });
 }

@@ -41,13 +41,13 @@ TEST(SavedState, AnUnusableKeyCostsOnlyItselfAndUnknownKeysSurvive) {
     disk.files[SavedState::file] = R"({"tcoin": 70, "SessionNumber": [], "NewTotalKeyCount": 1e300, "languge": "elvish",
         "levels_completed_totally": "12", "completed": {"Game3": true}, "future": [1]})";
     Launch launch(disk);
-    launch.state.MainStorage();
+    launch.state.write();
 
     EXPECT_EQ(*launch.player.totalCoins, 70);
     EXPECT_EQ(*launch.player.SessionNumber, 0);
     EXPECT_EQ(*launch.player.NewTotalKeyCount, 0);
     EXPECT_EQ(*launch.player.levels_completed_totally, 12);
-    EXPECT_EQ(launch.language.languge(), "english");
+    EXPECT_EQ(launch.language.name(), "english");
     EXPECT_TRUE(launch.player.hasCompleted(3));
     EXPECT_EQ(disk.object(SavedState::file)["future"], Json{1});
 }
@@ -70,7 +70,7 @@ TEST(SavedState, AnObjectWithoutABalanceRestoresOnlyAtTheNextLaunch) {
     EXPECT_FALSE(*first.player.Expert_var);
     EXPECT_EQ(disk.files[SavedState::file], "");
 
-    first.state.MainStorage();
+    first.state.write();
     EXPECT_TRUE(*Launch(disk).player.Expert_var);
 }
 
@@ -78,7 +78,7 @@ TEST(SavedState, OlderPerLevelKeysBecomeLists) {
     Disk disk;
     disk.files[SavedState::file] = R"({"tcoin": 1, "isAllreadyEnter_level_3": 1, "isAllreadyEnter_level_7": 1,
         "isWalkthroughEnabled_level_id_2": 2})";
-    const Json object = Launch(disk).state.sharedobj3();
+    const Json object = Launch(disk).state.contents();
 
     EXPECT_EQ(object["isAllreadyEnter_level"], (Json{0, 3, 7}));
     EXPECT_EQ(object["arrWalkthroughEnabled"], (Json{0, nullptr, 2}));
@@ -88,10 +88,10 @@ TEST(SavedState, ALanguageThatWasTappedButNotConfirmedLeavesNoTrace) {
     Disk disk;
     Launch first(disk);
     first.language.choose(18);
-    first.state.MainStorage();
+    first.state.write();
     EXPECT_EQ(disk.object(SavedState::file)["dummyLang"], "chineses");
 
-    EXPECT_EQ(Launch(disk).state.sharedobj3()["dummyLang"], "english");
+    EXPECT_EQ(Launch(disk).state.contents()["dummyLang"], "english");
 }
 
 TEST(LevelSaves, AnUnfinishedLevelIsSharedWithTheStateFileAndAFinishedOneIsNot) {
@@ -102,7 +102,7 @@ TEST(LevelSaves, AnUnfinishedLevelIsSharedWithTheStateFileAndAFinishedOneIsNot) 
     (*save)["task1"] = true;
     launch.player.markCompleted(100);
     launch.saves.store(100, launch.saves.take(100));
-    launch.state.MainStorage();
+    launch.state.write();
 
     EXPECT_EQ(launch.saves.take(35), save);
     EXPECT_EQ(disk.object("File21to40.conf")["Game35"], Json::object());

@@ -56,7 +56,7 @@ TEST(Ladder, PassesOverAnItemThatNoSlotHolds) {
     const Ladder ladder{{*Condition::parse("b"), {Hint::Kind::Glow, 3}},
                         {{}, {Hint::Kind::Item, 4, "knife"}},
                         {{}, {Hint::Kind::Item, 6, "key"}}};
-    EXPECT_EQ(firstStep(ladder, SomeFacts{})->hint.zoomID(), 1606);
+    EXPECT_EQ(firstStep(ladder, SomeFacts{})->hint.paidId(), 1606);
     EXPECT_EQ(firstStep({ladder[0], ladder[1]}, SomeFacts{}), nullptr);
 }
 
@@ -116,7 +116,7 @@ TEST(Inventory, ReadsBadRecordsAsEmptyAndNoneWithoutTheMarker) {
     const auto save = std::make_shared<Json>(Json::parse(R"({"saveCheck": true, "saved": "saved",
         "inv1": "key", "inv2": [true, 2, 77, 1], "inv3": [true, 3, 5, -1], "inv4": [true, 4], "inv5": [true, 5, 3, 2]})"));
     Data data;
-    data.call(save);
+    data.open(save);
     EXPECT_THAT(Inventory(data, anyKind).stacks(), ElementsAre(Stack{3, 2}));
 
     save->erase("saved");

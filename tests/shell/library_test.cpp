@@ -23,7 +23,7 @@ TEST(Library, AnUnknownNameIsLoggedAndGivesNothing) {
     Notes log;
     const core::Library library(storage, log);
 
-    EXPECT_EQ(library.getClass("unicorn"), nullptr);
+    EXPECT_EQ(library.tryMake("unicorn"), nullptr);
     EXPECT_EQ(library.sound("silence"), nullptr);
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("unicorn"), HasSubstr("silence")));
 }
