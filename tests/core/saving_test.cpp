@@ -111,6 +111,30 @@ TEST(LevelSaves, AnUnfinishedLevelIsSharedWithTheStateFileAndAFinishedOneIsNot) 
     EXPECT_FALSE(disk.object(SavedState::file).contains("Object81to101"));
 }
 
+TEST(LevelSaves, EachLevelLandsInTheFileOfItsTwenty) {
+    const std::map<int, std::string> fileOf{{1, "File1to20.conf"},    {20, "File1to20.conf"},  {21, "File21to40.conf"},
+                                            {40, "File21to40.conf"},  {41, "File41to60.conf"}, {60, "File41to60.conf"},
+                                            {61, "File61to80.conf"},  {80, "File61to80.conf"}, {81, "File81to101.conf"},
+                                            {100, "File81to101.conf"}};
+    Disk disk;
+    Launch launch(disk);
+    for (const auto& [level, file] : fileOf) {
+        const LevelSave save = launch.saves.take(level);
+        (*save)["level"] = level;
+        launch.saves.store(level, save);
+    }
+
+    for (const auto& [level, file] : fileOf) {
+        SCOPED_TRACE(level);
+        const std::string name = levelName(level);
+        for (const std::string other :
+             {"File1to20.conf", "File21to40.conf", "File41to60.conf", "File61to80.conf", "File81to101.conf"}) {
+            EXPECT_EQ(disk.object(other).contains(name), other == file) << other;
+        }
+        EXPECT_EQ(Launch(disk).saves.take(level)->value("level", 0), level);
+    }
+}
+
 TEST(LevelSaves, AnAdoptedCopyReachesTheRangeFilesAndKeepsWhatItLacks) {
     Disk disk;
     Launch launch(disk);

@@ -177,6 +177,23 @@ TEST_F(RoomTest, ItsSoundSwitchesSilenceOnlyTheRoom) {
     EXPECT_THAT(game.events("sound", "name"), ElementsAre("glSound_1"));
 }
 
+TEST(RoomTasks, AContinuedGameShowsTheTasksIfOneIsDoneButWasNeverSeenTicked) {
+    struct Case {
+        std::vector<std::string> flags;
+        bool reminded;
+    };
+    for (const auto& [flags, reminded] : {Case{{}, false}, Case{{"task1"}, true}, Case{{"task1", "task1_show"}, false},
+                                          Case{{"task2"}, true}, Case{{"task2", "task2_show"}, false}}) {
+        SCOPED_TRACE(::testing::PrintToString(flags));
+        Game game;
+        Walker walker{game, 1};
+        Json save{{"currentlabel", "main1"}};
+        for (const std::string& flag : flags) save[flag] = true;
+        walker.continueFrom(save);
+        EXPECT_EQ(game.shown("taskcompl"), reminded);
+    }
+}
+
 TEST_F(RoomTest, AReplayStartsAfreshEvenAfterAContinuedGame) {
     resume("main4", {"task1", "task1_show", "obj_hit24..25"});
     walker.play("tap btclose\n expect view end\n tap clm ratemepanel/no playagnbtn2");
