@@ -10,7 +10,7 @@ class Language {
 public:
     Language(SavedState& state, stage::Stage& stage);
 
-    const std::string& name() const { return *languge_; }  ///< Its name, such as "english".
+    const std::string& name() const { return *languge_; }  ///< Such as "english".
     /// Its index as text; empty until the player first taps a language.
     const std::string& indexText() const { return *str3_; }
     int index() const;  ///< In package::languages, from 1.

@@ -19,7 +19,7 @@ class Sounds {
 public:
     Sounds(platform::Audio& audio, const Library& library, SavedState& state);
 
-    void playEffect(std::string_view name);  ///< An effect, if effects are on.
+    void playEffect(std::string_view name);  ///< If effects are on.
     void click() { playEffect("clickingSnd"); }
     void coinSound() { playEffect("coinsnd1"); }
 

@@ -16,7 +16,7 @@ Economy::Economy(core::Context& context, core::LevelSaves& levelSaves, services:
              .pay = [this](bool atOnce) { payForVideo(atOnce); }}),
       rewardPopup(context, coins),
       earnPanel(context, coins, video, [this](Selection selection) { earnPanelClosed(selection); }),
-      hints(context, coins, earnPanel, video, hooks),
+      hints(context, coins, earnPanel, video),
       walkthrough(context, coins, earnPanel),
       highlight(context, analytics, coins, earnPanel, hooks),
       daily(context, analytics, promotions, coins),

@@ -11,11 +11,9 @@ std::string hintKey(int level, int hintId) {
 
 }  // namespace
 
-HintCharge::HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPanel, RewardedVideo& video,
-                       const Hooks& hooks)
+HintCharge::HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPanel, RewardedVideo& video)
     : context_(context),
       coins_(coins),
-      hooks_(hooks),
       SarrShownHint_(context.state, "SarrShownHint"),
       ZSarrShownHint_(context.state, "ZSarrShownHint"),
       hintvar_(context.state, "hintvar"),
@@ -46,9 +44,7 @@ void HintCharge::deductHint1PuzzleCoins(Answer answer, int level, int hintId, in
     core::SavedList<std::string>& paid = kind == 0 ? SarrShownHint_ : ZSarrShownHint_;
     const std::string key = hintKey(level, hintId);
     if (!paid.contains(key)) {
-        const room::LevelEntry* room = hooks_.room();
-        const bool playing = room != nullptr && room->viewKind() != room::ViewKind::End;
-        if (playing && !coins_.spend(REQUIRED_HINT_PUZZLE_COINS)) {
+        if (!coins_.spend(REQUIRED_HINT_PUZZLE_COINS)) {
             Hint1funSuccess_ = std::move(answer);
             panel_.show();
             return;

@@ -12,10 +12,10 @@ public:
     static constexpr int REQUIRED_HINT_PUZZLE_COINS = 5;
     using Answer = std::function<void(bool granted)>;
 
-    HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPanel, RewardedVideo& video, const Hooks& hooks);
+    HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPanel, RewardedVideo& video);
 
-    /// Answers true at once if the hint is paid for, now or before. Otherwise the too-few-coins panel shows: its close
-    /// button answers false, and its other ways out do not answer.
+    /// For a room in play. Answers true at once if the hint is paid for, now or before. Otherwise the too-few-coins
+    /// panel shows: its close button answers false, and its other ways out do not answer.
     void deductHint1PuzzleCoins(Answer answer, int level, int hintId, int kind);
     /// Whether a hint of any kind but 0 has been paid for.
     bool hintPaid(int level, int hintId) const;
@@ -30,7 +30,6 @@ private:
 
     core::Context& context_;
     Coins& coins_;
-    const Hooks& hooks_;
     core::SavedList<std::string> SarrShownHint_;   ///< The paid hints of kind 0.
     core::SavedList<std::string> ZSarrShownHint_;  ///< Those of every other kind.
     core::Saved<bool> hintvar_;                    ///< A hint has been granted.

@@ -10,7 +10,7 @@ class NewReleaseOverlay {
 public:
     NewReleaseOverlay(core::Context& context, services::Analytics& analytics, StoreLinkConfirm& storeLink);
 
-    void show();  ///< Shows it, but not at the first launch.
+    void show();  ///< Not at the first launch.
     void hide() { card_.hide(); }
 
 private:

@@ -17,8 +17,8 @@ class ReleaseChecks {
 public:
     ReleaseChecks(core::Context& context, LevelFiles& files);
 
-    void askVersions();  ///< Asks which version of each level is current.
-    void askReleased();  ///< Asks how many levels are released.
+    void askVersions();  ///< Which version of each level is current.
+    void askReleased();  ///< How many levels are released.
 
 private:
     void fetch(const std::string& file, std::function<void(const pugi::xml_node& root)> read);
