@@ -26,7 +26,9 @@ public:
 
     bool beginner() const { return *Beginner_var && !*Expert_var; }
 
-    int ssst = 0;  ///< The current level; 0 before the first is opened.
+    /// The current level; 0 before the first is opened. The level select sets it, and the game page reads it as it
+    /// opens and hands the level on.
+    int ssst = 0;
 
     Saved<int> totalCoins;
     Saved<int> NewTotalKeyCount;          ///< The key balance.
