@@ -11,10 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder without its package.yaml is a room still being drawn: it is not built in, so it has no walk yet.
 std::vector<std::string> levelFolders() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(fs::path(WALKS_SOURCES) / "levels")) {
-        if (entry.is_directory()) names.push_back(entry.path().filename());
+        if (fs::exists(entry.path() / "package.yaml")) names.push_back(entry.path().filename());
     }
     return names;
 }
