@@ -1,8 +1,10 @@
 // The baker: what small sources bake to, and the faults that it names by file and line.
 #include "pack/bake.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 #include "desktop/offscreen_screen.h"
@@ -212,6 +214,42 @@ TEST_F(BakeTest, FaultsInALevelsTablesNameTheirLine) {
         write("hints.yaml", "ladders:\n  main1:\n" + row + "\n    - {item: key}\n");
         EXPECT_THAT(fault(), AllOf(HasSubstr("hints.yaml:3: "), HasSubstr(message))) << row;
     }
+}
+
+TEST_F(BakeTest, WhatMattersInARoomKeepsOffTheControlsThatTheRoomLaysOverIt) {
+    fs::remove_all(folder);
+    fs::copy(sources / "tests/fixtures/tiny-room", folder, fs::copy_options::recursive);
+    // Puts a line at the end of a view of the tiny room, and gives the place at which a fault in it is reported.
+    const auto addTo = [&](const std::string& view, const std::string& line, const std::string& from = {}) {
+        std::string art =
+            readFile(sources / "tests/fixtures/tiny-room/views" / ((from.empty() ? view : from) + ".svg"));
+        art.insert(art.rfind("</svg>"), line + "\n");
+        write("views/" + view + ".svg", art);
+        return fmt::format("{}.svg:{}: ", view, std::count(art.begin(), art.end(), '\n') - 1);
+    };
+
+    const std::vector<std::tuple<std::string, std::string, std::string>> refused{
+        {"main1", "<g data-name='zoom1' data-touch='260 40 180 120'/>", "'zoom1' lies under the play bar"},
+        {"main1", "<g data-touch='1160 300 90 90'/>", "lies under the inventory strip"},
+        {"zoom1", "<g data-name='lid' data-states='2'><g data-name='knob' data-in='2' data-touch='40 620 80 80'/></g>",
+         "'lid/knob' lies under the back button, x 12 to 108 and y 612 to 708, with 'lid' at state 2"},
+        {"zoom1", "<g data-name='main1' data-touch='12 612 96 96'/>", "'main1' lies under the back button"},
+    };
+    for (const auto& [view, line, message] : refused) {
+        const std::string place = addTo(view, line);
+        EXPECT_THAT(fault(), AllOf(HasSubstr(place), HasSubstr(message))) << line;
+        addTo(view, "");
+    }
+    ASSERT_EQ(fault(), "no fault");
+
+    // A scene's way back lies where a close-up has its back button. A prop that is found by its class is judged by
+    // its parts, not by the art around them, and a backdrop lies under everything.
+    std::string tables = readFile(folder / "views.yaml");
+    write("views.yaml", tables.insert(tables.find("closeUps:"), "  main2: {}\n\n"));
+    addTo("main1",
+          "<g data-class='Chest'><rect width='300' height='300'/></g><g data-name='sky' data-area='0 0 1280 720'/>");
+    addTo("main2", "<g data-name='main1' data-touch='12 612 96 96'/>", "main1");
+    EXPECT_EQ(fault(), "no fault");
 }
 
 TEST_F(BakeTest, PicturesShowTheStatesThatAreAskedFor) {

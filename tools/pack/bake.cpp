@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "pack/catalogs.h"
+#include "pack/frame_check.h"
 #include "pack/touch_check.h"
 #include "package/format.h"
 #include "package/package.h"
@@ -25,16 +26,19 @@ void refuseAny(std::vector<std::string> faults) {
     throw std::runtime_error(fmt::format("{}", fmt::join(faults, "\n")));
 }
 
-void checkLevel(const std::shared_ptr<const package::Package>& package, const Tables& tables) {
+std::shared_ptr<const room::Level> checkLevel(const std::shared_ptr<const package::Package>& package,
+                                              const Tables& tables) {
     std::vector<std::string> faults;
-    for (const auto& problem : room::loadLevel(package).problems) {
+    room::LoadedLevel loaded = room::loadLevel(package);
+    for (const auto& problem : loaded.problems) {
         faults.emplace_back(SourceError(tables.placeOf(problem.pointer), problem.message).what());
     }
     refuseAny(faults);
+    return loaded.level;
 }
 
 /// A clip inside an instance, or from a template of the kit, is reported where the symbol places it.
-Place placeOf(const TouchFault& fault, const Plans& plans) {
+Place placeOf(const ClipFault& fault, const Plans& plans) {
     const PlannedClip* clip = &plans.at(fault.symbol);
     const std::string file = clip->place.file;
     Place place = clip->place;
@@ -50,9 +54,11 @@ Place placeOf(const TouchFault& fault, const Plans& plans) {
     return place;
 }
 
-void checkTouches(const package::Package& package, const Plans& plans, bool draft) {
+/// What a finger would miss, and what the room's controls would hide. A draft is only warned of them.
+void checkPlaces(const std::vector<ClipFault>& clipFaults, const Plans& plans, bool draft) {
     std::vector<std::string> faults;
-    for (const TouchFault& fault : checkTouchAreas(package)) {
+    faults.reserve(clipFaults.size());
+    for (const ClipFault& fault : clipFaults) {
         faults.emplace_back(SourceError(placeOf(fault, plans), (draft ? "warning: " : "") + fault.message).what());
     }
     if (!draft) refuseAny(faults);
@@ -117,8 +123,12 @@ std::string bake(Sources sources, const fs::path& cache, bool draft) {
     const auto opened = package::Package::open(bytes);
     if (!opened)
         throw SourceError({sources.folder / "package.yaml"}, "the game would refuse the package: " + opened.reason());
-    if ((*opened)->kind() == "level") checkLevel(*opened, sources.tables);
-    checkTouches(**opened, sources.plans, draft);
+    std::vector<ClipFault> faults = checkTouchAreas(**opened);
+    if ((*opened)->kind() == "level") {
+        const std::vector<ClipFault> hidden = checkFrameCovers(*checkLevel(*opened, sources.tables));
+        faults.insert(faults.end(), hidden.begin(), hidden.end());
+    }
+    checkPlaces(faults, sources.plans, draft);
     return bytes;
 }
 

@@ -19,7 +19,7 @@ struct Sources {
 };
 
 /// The bytes of the package, checked as the game will check them. A draft lets English stand in for translations,
-/// and only warns of touch areas that are too small or covered.
+/// and only warns of touch areas that are too small or covered, and of what lies under a room's controls.
 std::string bake(Sources sources, const fs::path& cache, bool draft);
 
 /// The same entries always give the same bytes.

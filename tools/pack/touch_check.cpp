@@ -115,24 +115,6 @@ private:
     bool reached_ = false;
 };
 
-std::string pathOf(const Clip& clip) {
-    if (clip.parent() == nullptr) return {};
-    const std::string outer = pathOf(*clip.parent());
-    const std::string& own = clip.name().empty() ? clip.className() : clip.name();
-    return outer.empty() || own.empty() ? outer + own : outer + "/" + own;
-}
-
-std::vector<std::size_t> routeTo(const Clip& clip) {
-    if (clip.parent() == nullptr) return {};
-    std::vector<std::size_t> route = routeTo(*clip.parent());
-    route.push_back(0);
-    for (const auto& sibling : clip.parent()->children()) {
-        if (sibling.get() == &clip) break;
-        if (!sibling->definition().sprite) ++route.back();
-    }
-    return route;
-}
-
 void collectPlacedClasses(const stage::Definition& definition, std::set<std::string>& classes) {
     for (const auto& child : definition.children) {
         classes.insert(child->className);
@@ -142,11 +124,11 @@ void collectPlacedClasses(const stage::Definition& definition, std::set<std::str
 
 }  // namespace
 
-std::vector<TouchFault> checkTouchAreas(const package::Package& package) {
+std::vector<ClipFault> checkTouchAreas(const package::Package& package) {
     std::set<std::string> placed;
     for (const auto& name : package.symbolNames()) collectPlacedClasses(*package.symbol(name), placed);
 
-    std::vector<TouchFault> faults;
+    std::vector<ClipFault> faults;
     for (const auto& name : package.symbolNames()) {
         if (placed.contains(name)) continue;
         const stage::ClipPtr root = package.make(name);
