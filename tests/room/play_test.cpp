@@ -90,6 +90,19 @@ TEST_F(RoomTest, ABoardIsSolvedAtTheDecidingMove) {
     walker.play("tap backbtn zoom29 object28");
 }
 
+TEST_F(RoomTest, APickedTileLiftsTheTilesThatItMayChangePlacesWith) {
+    resume("zoom29");
+    const auto width = [&](const std::string& tile) { return game.clip(tile).bounds().width; };
+    const float flat = width("a1");
+    game.tap("a7");
+    EXPECT_GT(width("a7"), width("a2"));
+    for (const char* neighbour : {"a2", "a6", "a8", "a12"}) EXPECT_GT(width(neighbour), flat) << neighbour;
+    for (const char* other : {"a1", "a3", "a11", "a13"}) EXPECT_EQ(width(other), flat) << other;
+    game.tap("a1");
+    for (const char* tile : {"a7", "a2", "a6", "a8", "a12"}) EXPECT_EQ(width(tile), flat) << tile;
+    EXPECT_EQ(game.state("a7"), 7) << "a diagonal tile does not change places";
+}
+
 TEST_F(RoomTest, LeavingTheLevelEndsItsPendingCalls) {
     resume("zoom24", {"obj_hit15..18"}, {18});
     game.drag("pos1", "s5");

@@ -89,6 +89,8 @@ TEST(SwapBoard, SwapsOnlyNeighboursAndAdoptsOnlyItsOwnPictures) {
     EXPECT_FALSE(board.solved());
     EXPECT_TRUE(board.swap(3, 0));
     EXPECT_TRUE(board.solved());
+    EXPECT_THAT(board.neighbours(4), ElementsAre(1, 3, 5));
+    EXPECT_THAT(board.neighbours(2), ElementsAre(1, 5));
 }
 
 TEST(RotationBoard, TurnsAGroupOnePlaceOn) {

@@ -42,24 +42,33 @@ private:
         if (moving_) return;
         if (!selected_) {
             selected_ = tile;
-            lift(*tiles_[tile], true);
+            showChoice(tile, true);
             return;
         }
         const std::size_t first = *std::exchange(selected_, std::nullopt);
-        lift(*tiles_[first], false);
+        showChoice(first, false);
         if (!board_.swap(first, tile)) return;
         prop_.world().data().setBoard(store_, board_.pictures());
         showMove(*tiles_[first], *tiles_[tile]);
         if (board_.solved()) prop_.pass();
     }
 
-    /// A glow alone is lost on pale tiles, so the selected one also stands out from the board.
-    static void lift(stage::Clip& tile, bool lifted) {
-        constexpr float liftedScale = 1.16F;
+    /// The picked tile rises well out of the board, and the tiles that it may change places with rise a little: only
+    /// those take it.
+    void showChoice(std::size_t tile, bool shown) {
+        constexpr float pickedScale = 1.16F;
+        constexpr float neighbourScale = 1.08F;
+        for (const std::size_t neighbour : board_.neighbours(tile))
+            lift(*tiles_[neighbour], shown ? neighbourScale : 1);
+        lift(*tiles_[tile], shown ? pickedScale : 1);
+    }
+
+    /// A glow alone is lost on pale tiles, so a lifted one also stands out from the board.
+    static void lift(stage::Clip& tile, float scale) {
         stage::Pose change;
-        change.scaleX = change.scaleY = lifted ? liftedScale : 1;
+        change.scaleX = change.scaleY = scale;
         tile.setPose(tile.definition().pose.offsetBy(change));
-        tile.setGlow(lifted);
+        tile.setGlow(scale != 1);
         tile.bringToFront();
     }
 

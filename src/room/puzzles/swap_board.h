@@ -24,14 +24,27 @@ public:
 
     /// Refuses places that do not share an edge.
     bool swap(std::size_t one, std::size_t other) {
-        const std::size_t apart = std::max(one, other) - std::min(one, other);
-        const bool sameRow = one / columns_ == other / columns_;
-        if (apart != (sameRow ? 1 : columns_)) return false;
+        if (!nextTo(one, other)) return false;
         std::swap(pictures_[one], pictures_[other]);
         return true;
     }
 
+    /// The places that a place may swap with, in order.
+    std::vector<std::size_t> neighbours(std::size_t place) const {
+        std::vector<std::size_t> found;
+        for (std::size_t other = 0; other < pictures_.size(); ++other) {
+            if (nextTo(place, other)) found.push_back(other);
+        }
+        return found;
+    }
+
 private:
+    bool nextTo(std::size_t one, std::size_t other) const {
+        const std::size_t apart = std::max(one, other) - std::min(one, other);
+        const bool sameRow = one / columns_ == other / columns_;
+        return apart == (sameRow ? 1 : columns_);
+    }
+
     std::size_t columns_;
     std::vector<int> pictures_;
 };
