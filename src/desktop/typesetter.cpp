@@ -74,7 +74,8 @@ void keepWordsWhole(PangoLayout* layout, std::string_view text) {
 /// The share of a line's spare room that lies to its left.
 float leftShare(const TextBlock& block) {
     if (block.style.align == TextStyle::Align::Middle) return 0.5F;
-    return (block.style.align == TextStyle::Align::Start) == rightToLeft(block.locale) ? 1 : 0;
+    const bool mirrored = rightToLeft(block.locale) && !block.style.keepsSide;
+    return (block.style.align == TextStyle::Align::Start) == mirrored ? 1 : 0;
 }
 
 float widthOf(PangoLayoutLine* line) {

@@ -114,6 +114,7 @@ stage::TextField SymbolReader::textField(const Json& node) const {
     style.color = color(node.at("color"));
     if (node.contains("shadow")) style.shadow = color(node["shadow"]);
     style.align = static_cast<Style::Align>(whole(node.at("align"), 0, static_cast<int>(Style::Align::End)));
+    if (node.contains("keepsSide")) style.keepsSide = node["keepsSide"].get<bool>();
 
     const auto words = node.at("words").get<std::string>();
     return {node.at("translate").get<bool>() ? translate_(words) : stage::Text(words), style, rect(node.at("box"))};

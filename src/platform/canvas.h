@@ -43,6 +43,7 @@ struct TextStyle {
     Color color;
     std::optional<Color> shadow;
     Align align = Align::Middle;
+    bool keepsSide = false;  ///< Start stays the left edge in every language, for a label that follows an icon.
 
     // NOLINTNEXTLINE(modernize-use-nullptr): the library's comparison results take a literal 0 as a pointer.
     friend auto operator<=>(const TextStyle&, const TextStyle&) = default;

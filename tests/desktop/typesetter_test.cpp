@@ -92,6 +92,9 @@ TEST_F(TypesetterTest, ArabicIsJoinedAndRunsFromTheRight) {
     text.style.align = Align::Start;
     const Rect word = ink(text);
     EXPECT_NEAR(word.right(), 400, 4);
+    text.style.keepsSide = true;
+    EXPECT_NEAR(ink(text).x, 0, 4) << "a label beside an icon on its left stays beside it";
+    text.style.keepsSide = false;
 
     // What follows the word, here blank space, lies to its left.
     text.text += "\u00A0\u00A0\u00A0\u00A0";

@@ -6,9 +6,10 @@
 namespace vaultmere::pack {
 namespace {
 
-constexpr std::array<std::string_view, 16> clipAttributes{
-    "data-name",   "data-class", "data-states", "data-in",     "data-keys", "data-glide", "data-pivot", "data-touch",
-    "data-button", "data-area",  "data-mask",   "data-hidden", "data-loop", "data-when",  "data-box",   "data-style"};
+constexpr std::array<std::string_view, 17> clipAttributes{
+    "data-name",  "data-class", "data-states", "data-in",    "data-keys",  "data-glide",
+    "data-pivot", "data-touch", "data-button", "data-area",  "data-mask",  "data-hidden",
+    "data-loop",  "data-when",  "data-box",    "data-style", "data-beside"};
 
 bool isInstance(const Element& element) {
     return element.tag == "use" && element.get("href").ends_with(".svg");
@@ -225,6 +226,7 @@ private:
                 {"color", color(element, element.get("fill", style.at("color")))},
                 {"align", choice(element, element.get("text-anchor", "middle"), {"start", "middle", "end"})}};
         if (style.contains("shadow")) text["shadow"] = color(element, style["shadow"]);
+        if (element.has("data-beside")) text["keepsSide"] = true;
         planned.pose = {matrix.map(box.centre()), pose.scaleY > 0 ? pose.rotation : 0};
         planned.pivotGiven = true;
     }
