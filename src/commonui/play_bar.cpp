@@ -11,11 +11,12 @@ int switchState(bool on) {
 
 }  // namespace
 
-PlayBar::PlayBar(core::Context& context, int level, int walkthroughPrice, HighlightLook look)
+PlayBar::PlayBar(core::Context& context, int level, HelpPrices prices, HighlightLook look)
     : clip_(context.library.make("fGamePlayUI")), coinHome_(clip_->at("coin5").position()), scope_(context.stage) {
     clip_->setName("mcGamePlayUI");
     clip_->at("LevelTexT").setNumber(level);
-    clip_->at("walk_btn/jk/txt").setNumber(walkthroughPrice);
+    clip_->at("hint_btn/jk/txt").setNumber(prices.hint);
+    clip_->at("walk_btn/jk/txt").setNumber(prices.walkthrough);
     showHighlightLook(look);
 }
 
@@ -35,6 +36,7 @@ void PlayBar::showSwitches(bool music, bool effects) {
 void PlayBar::showHighlightLook(HighlightLook look) {
     clip_->at("Glow_btn").goTo(switchState(look.on));
     clip_->at("Glow_btn/gtxt").setVisible(look.priced);
+    clip_->at("Glow_btn/gtxt/txt").setNumber(look.price);
 }
 
 void PlayBar::showItemName(stage::Text name, const stage::Clip& slot) {

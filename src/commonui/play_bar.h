@@ -9,11 +9,18 @@ namespace vaultmere::commonui {
 struct HighlightLook {
     bool on = false;
     bool priced = true;  ///< False where highlighting is free, paid for or on.
+    int price = 0;       ///< In coins.
+};
+
+/// What the hint and the walkthrough of the level cost, in coins, as the shell will charge them.
+struct HelpPrices {
+    int hint = 0;
+    int walkthrough = 0;
 };
 
 class PlayBar {
 public:
-    PlayBar(core::Context& context, int level, int walkthroughPrice, HighlightLook look);
+    PlayBar(core::Context& context, int level, HelpPrices prices, HighlightLook look);
 
     const stage::ClipPtr& clip() const { return clip_; }
 

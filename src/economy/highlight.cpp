@@ -45,7 +45,7 @@ bool Highlight::owned(int level) const {
 }
 
 commonui::HighlightLook Highlight::look(int level) const {
-    return {.on = on(level), .priced = !on(level) && !owned(level)};
+    return {.on = on(level), .priced = !on(level) && !owned(level), .price = REQUIRED_GLITER_COINS};
 }
 
 void Highlight::gliteronofffun(int level) {

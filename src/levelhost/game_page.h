@@ -49,6 +49,7 @@ private:
     core::SoundSwitches switches() const override { return context_.sounds.switches(); }
     int coins() const override { return economy_.coins.balance(); }
     int walkthroughPrice() const override;
+    int hintPrice() const override { return economy::HintCharge::REQUIRED_HINT_PUZZLE_COINS; }
     commonui::HighlightLook highlight() const override;
     bool hintPaid(int hintId) const override;
 

@@ -35,6 +35,7 @@ public:
     virtual core::SoundSwitches switches() const = 0;
     virtual int coins() const = 0;
     virtual int walkthroughPrice() const = 0;
+    virtual int hintPrice() const = 0;
     /// Whether highlighting is on, and the look of its button.
     virtual commonui::HighlightLook highlight() const = 0;
     /// Whether the hint with this paid id has been paid for in this level.

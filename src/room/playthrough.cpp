@@ -12,7 +12,8 @@ constexpr int fullProgress = 100;
 Playthrough::Playthrough(const Surroundings& room, std::function<void()> onFinished)
     : room_(room),
       onFinished_(std::move(onFinished)),
-      mcGamePlayUI_(room.context, room.host.level(), room.host.walkthroughPrice(), room.host.highlight()),
+      mcGamePlayUI_(room.context, room.host.level(), {room.host.hintPrice(), room.host.walkthroughPrice()},
+                    room.host.highlight()),
       inventory_(room.data, [&room](int kind) { return room.level.items.contains(kind); }),
       strip_(room.context, room.level, room.host, inventory_, mcGamePlayUI_, stripEvents()),
       navigator_(room.level, room.context.library, *this,

@@ -140,6 +140,26 @@ TEST(Highlight, IsFreeAndOnInTheFirstLevelEver) {
     EXPECT_EQ(coins(game), 50);
 }
 
+TEST(Helps, ThePlayBarShowsThePricesThatThePanelsAsk) {
+    const auto priceTags = [](Game& game) {
+        return std::vector<std::string>{game.text("hint_btn/jk/txt"), game.text("walk_btn/jk/txt"),
+                                        game.text("Glow_btn/gtxt/txt")};
+    };
+    Json completed;
+    for (int level = 2; level <= 16; ++level) completed[core::levelName(level)] = true;
+    Game expert;
+    install(expert, {{"completed", completed}});
+    startLevel(expert);
+    EXPECT_THAT(priceTags(expert), ElementsAre("5", "30", "25"));
+    expert.tap("walk_btn");
+    EXPECT_EQ(expert.text("mcWalkthrough/num"), "30");
+
+    Game beginner;
+    install(beginner, {{"Expert_var", false}});
+    startLevel(beginner);
+    EXPECT_THAT(priceTags(beginner), ElementsAre("5", "0", "25"));
+}
+
 TEST(Helps, WithTooFewCoinsLeadToTheEarnPanel) {
     Game game;
     install(game, {{"tcoin", 24}});
