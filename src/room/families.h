@@ -27,17 +27,24 @@ struct StageSource {
 
 void readLid(const StageSource& source);
 void readUseTarget(const StageSource& source);
+void readRattle(const StageSource& source);
 void readSockets(const StageSource& source);
 void readFollower(const StageSource& source);
 void readNote(const StageSource& source);
 void readWheels(const StageSource& source);
 void readPressTiles(const StageSource& source);
 void readPressButtons(const StageSource& source);
+void readPressCount(const StageSource& source);
+void readTilePick(const StageSource& source);
 void readSwapBoard(const StageSource& source);
+void readSwapAnyTwo(const StageSource& source);
+void readTokenSlide(const StageSource& source);
 void readRotationBoard(const StageSource& source);
 void readJigsaw(const StageSource& source);
 void readSliders(const StageSource& source);
 
+/// A family reads its own words and its parts, makes the skin of each visit, and tells the explorer how it is worked
+/// out (StagePlan::solve), so that nothing else needs to know it.
 struct Family {
     std::string_view key;
     void (*read)(const StageSource&);
@@ -47,13 +54,18 @@ struct Family {
 inline constexpr std::array families{
     Family{"lid", readLid},
     Family{"use", readUseTarget},
+    Family{"rattle", readRattle},
     Family{"sockets", readSockets, false},
     Family{"follows", readFollower, false},
     Family{"note", readNote},
     Family{"wheels", readWheels},
     Family{"pressTiles", readPressTiles},
     Family{"pressButtons", readPressButtons},
+    Family{"pressCount", readPressCount},
+    Family{"tilePick", readTilePick},
     Family{"swapBoard", readSwapBoard},
+    Family{"swapAnyTwo", readSwapAnyTwo},
+    Family{"tokenSlide", readTokenSlide},
     Family{"rotationBoard", readRotationBoard},
     Family{"jigsaw", readJigsaw},
     Family{"sliders", readSliders, false},

@@ -80,7 +80,7 @@ void Prop::open(const StagePlan& passed) {
         arm();
         onOpened_();
     });
-    clip_.play(std::min(clip_.state() + 1, passed.to), passed.to);
+    clip_.play(passed.from != 0 ? passed.from : std::min(clip_.state() + 1, passed.to), passed.to);
 }
 
 void Prop::leave() {

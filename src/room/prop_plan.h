@@ -9,10 +9,25 @@
 
 #include "room/action.h"
 
+namespace vaultmere::stage {
+class Clip;
+}
+
 namespace vaultmere::room {
 
 class Prop;
 class Skin;
+
+/// A touch that works a stage out: a tap on a part of the prop's clip, or a drag of that part onto another.
+struct Move {
+    std::string part;
+    std::string onto;           ///< Empty for a tap.
+    stage::Duration wait{150};  ///< Before the next move, for what the touch set off.
+};
+
+/// The moves that take a stage from what its prop shows to its pass, as far as its rules can tell. The explorer plays
+/// them, so that it needs to know no family.
+using Solver = std::function<std::vector<Move>(stage::Clip& prop)>;
 
 struct StagePlan {
     int to = 1;        ///< The state that the clip plays to when the stage is passed, and then rests in.
@@ -24,9 +39,17 @@ struct StagePlan {
     // What the stage's family decides.
 
     Condition passed = Condition::never();  ///< Whether a new visit of the view finds the stage behind it.
+    int from = 0;                           ///< Where the opening starts; 0 for the state after the one shown.
     stage::Duration pause{0};               ///< Between the deciding move and the opening.
     bool holdsInput = false;                ///< The room takes no input from the deciding move until the clip rests.
     std::function<std::unique_ptr<Skin>(Prop&)> makeSkin;
+
+    // What the explorer is told.
+
+    Solver solve;                    ///< Null where items, or taps that the hints point at, pass the stage.
+    bool liesOver = false;           ///< It covers its view until it is passed, as a note does.
+    int usesUp = 0;                  ///< The item kind of which each of its flags uses up one unit.
+    std::vector<std::string> marks;  ///< Flags that its moves set, where it is never passed, as a reveal's.
 };
 
 struct PropPlan {

@@ -56,8 +56,8 @@ void HintFollower::followOneHint() {
 
 void HintFollower::putNotesAway() {
     for (const Lock& lock : notes_.locksIn(visitor_.viewName())) {
-        if (lock.family != "note" || passed(lock, visitor_.save())) continue;
-        visitor_.tap(visitor_.view().at(lock.clip).at(lock.details.text()));
+        if (!lock.plan->liesOver || passed(lock, visitor_.save())) continue;
+        solve(visitor_, lock);
         visitor_.settle();
     }
 }
@@ -129,8 +129,8 @@ void HintFollower::touchUnder(const stage::Clip& glow) {
 
     // On a thing that is pulled, a tap is not what the hint means.
     for (const Lock* lock : openPuzzles()) {
-        const bool pulled = lock->family == "sliders" || lock->family == "jigsaw";
-        if (pulled && under->name() != "mc" && visitor_.view().at(lock->clip).holds(*under)) return solveOrLeave(*lock);
+        const bool within = under->name() != "mc" && visitor_.view().at(lock->clip).holds(*under);
+        if (within && isPulled(visitor_, *lock)) return solveOrLeave(*lock);
     }
     visitor_.tapAt(where);
 }

@@ -15,9 +15,8 @@ using room::Row;
 Lock readLock(const std::string& clip, const room::StagePlan& plan, const Row& stage) {
     const auto family = std::find_if(room::families.begin(), room::families.end(),
                                      [&](const room::Family& candidate) { return stage.find(candidate.key); });
-    Lock lock{clip, std::string(family->key), stage[family->key], plan.passed.names(room::Condition::Test::Flag),
-              plan.consumes};
-    if (lock.flags.empty() && !plan.sets.empty()) lock.flags = {plan.sets};
+    Lock lock{clip, std::string(family->key), &plan, plan.passed.names(room::Condition::Test::Flag)};
+    if (lock.flags.empty()) lock.flags = plan.sets.empty() ? plan.marks : std::vector<std::string>{plan.sets};
     return lock;
 }
 
@@ -98,10 +97,7 @@ int LevelNotes::unitsUsed(int kind, const Json& save) const {
     int used = 0;
     for (const auto& view : locks_) {
         for (const Lock& lock : view.second) {
-            if (lock.family != "use" && lock.family != "sockets") continue;
-            const Row& row = lock.details;
-            const auto item = row.isMap() ? row.find("item") : row;
-            if (!item || level_->kindOf(item->text()) != kind || (row.isMap() && row.says("kept"))) continue;
+            if (lock.plan->usesUp != kind) continue;
             for (const auto& flag : lock.flags) used += isSet(save, flag) ? 1 : 0;
         }
     }
@@ -110,7 +106,7 @@ int LevelNotes::unitsUsed(int kind, const Json& save) const {
 
 bool LevelNotes::mayBeGone(int kind, const Json& save) const {
     return std::any_of(locks_.begin(), locks_.end(), [&](const auto& view) {
-        const auto consumed = [&](const Lock& lock) { return lock.consumes == kind && passed(lock, save); };
+        const auto consumed = [&](const Lock& lock) { return lock.plan->consumes == kind && passed(lock, save); };
         return removes(level_->views.at(view.first), kind) ||
                std::any_of(view.second.begin(), view.second.end(), consumed);
     });

@@ -17,9 +17,8 @@ namespace vaultmere::explorer {
 struct Lock {
     std::string clip;
     std::string family;
-    room::Row details;               ///< What the tables say under the family's key.
-    std::vector<std::string> flags;  ///< All are set once it is passed.
-    int consumes = 0;
+    const room::StagePlan* plan;
+    std::vector<std::string> flags;  ///< All are set once it is passed, or worked out.
 };
 
 class LevelNotes {

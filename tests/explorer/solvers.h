@@ -1,4 +1,4 @@
-// The touches that open each family of puzzle, worked out from the level's tables and from what the board shows.
+// Works a puzzle out by the moves that its family gives, from what the board shows.
 #pragma once
 
 #include "explorer/level_notes.h"
@@ -6,8 +6,11 @@
 
 namespace vaultmere::explorer {
 
-/// Whether the lock is of a family that has a solver. A new family of puzzle needs one.
+/// Whether the lock is of a family that is worked out by moves of its own, rather than by items or by the hints.
 bool isPuzzle(const Lock& lock);
+
+/// Whether its moves pull its parts about, so that a hint at one of them means the whole puzzle.
+bool isPulled(Visitor& visitor, const Lock& lock);
 
 /// Makes the moves, as far as its parts can be touched. A board that earlier touches have spoilt may stay unsolved.
 void solve(Visitor& visitor, const Lock& lock);

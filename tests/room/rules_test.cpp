@@ -3,9 +3,11 @@
 
 #include "room/inventory.h"
 #include "room/ladder.h"
+#include "room/puzzles/press_count.h"
 #include "room/puzzles/press_sequence.h"
 #include "room/puzzles/rotation_board.h"
 #include "room/puzzles/swap_board.h"
+#include "room/puzzles/tile_pick.h"
 #include "room/puzzles/wheels.h"
 
 namespace vaultmere::room {
@@ -77,6 +79,45 @@ TEST(PressSequence, AWrongPressStartsOverAndIsNoFirstPress) {
     EXPECT_EQ(lock.press(2, true), Result::Wrong);
     EXPECT_EQ(lock.press(1, true), Result::Right);
     EXPECT_EQ(lock.press(2, true), Result::Solved);
+}
+
+TEST(PressCount, EachButtonIsFinishedBeforeTheNextInAnyOrder) {
+    using Result = PressCount::Result;
+    const auto press = [](PressCount& lock, std::vector<int> buttons) {
+        Result last = Result::Wrong;
+        for (const int button : buttons) last = lock.press(button, true);
+        return last;
+    };
+    PressCount lock({2, 3});
+    EXPECT_EQ(press(lock, {2, 2, 2, 1, 1}), Result::Solved);
+    EXPECT_EQ(press(lock, {1, 1, 1}), Result::Wrong) << "a press too many starts afresh";
+    EXPECT_EQ(press(lock, {2, 2, 2, 1}), Result::Right) << "and does not count";
+    EXPECT_EQ(press(lock, {1}), Result::Solved);
+    EXPECT_EQ(press(lock, {1, 2, 2, 2, 1}), Result::Right) << "turning away from a half count starts afresh";
+    EXPECT_EQ(press(lock, {1}), Result::Solved) << "with the turning press the first of its button";
+    EXPECT_EQ(lock.press(1, false), Result::Wrong);
+}
+
+TEST(TilePick, TheRightTilesOnceEachInAnyOrder) {
+    using Result = TilePick::Result;
+    TilePick panel({2, 3, 5});
+    EXPECT_EQ(panel.press(5, true), Result::Right);
+    EXPECT_EQ(panel.press(5, true), Result::Wrong) << "a right tile twice clears the panel";
+    for (const int tile : {3, 5}) EXPECT_EQ(panel.press(tile, true), Result::Right);
+    EXPECT_EQ(panel.press(4, true), Result::Wrong);
+    EXPECT_EQ(panel.press(2, false), Result::Wrong) << "until it is ready";
+    for (const int tile : {2, 5}) EXPECT_EQ(panel.press(tile, true), Result::Right);
+    EXPECT_EQ(panel.press(3, true), Result::Solved);
+}
+
+TEST(SwapBoard, AnyTwoChangePlacesAndLikeTilesAreInterchangeable) {
+    SwapBoard board(SwapBoard::anyTwo, {3, 1, 2, 1, 2});
+    EXPECT_TRUE(board.swap(2, 2));
+    EXPECT_TRUE(board.swap(0, 4));
+    EXPECT_FALSE(board.solved());
+    EXPECT_TRUE(board.swap(0, 3));
+    EXPECT_THAT(board.pictures(), ElementsAre(1, 1, 2, 2, 3));
+    EXPECT_TRUE(board.solved());
 }
 
 TEST(SwapBoard, SwapsOnlyNeighboursAndAdoptsOnlyItsOwnPictures) {

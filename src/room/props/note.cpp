@@ -25,9 +25,12 @@ private:
 }  // namespace
 
 void readNote(const StageSource& source) {
-    source.part(source.row.text());
+    const std::string button = source.row.text();
+    source.part(button);
     if (source.art.visible()) source.row.fail("a note's clip must be data-hidden");
-    source.skin<NoteSkin>(source.row.text());
+    source.plan.liesOver = true;
+    source.plan.solve = [button](stage::Clip& /*prop*/) { return std::vector<Move>{{button, {}, stage::Duration(0)}}; };
+    source.skin<NoteSkin>(button);
 }
 
 }  // namespace vaultmere::room

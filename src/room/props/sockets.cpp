@@ -52,7 +52,8 @@ void readSockets(const StageSource& source) {
     const auto flags = mirror ? source.reader.flagsToRead(*mirror) : source.reader.flagsToSet(row["flags"]);
     for (std::size_t number = 1; number <= flags.size(); ++number) source.part(numbered("s", number), 2);
     source.plan.passed = Condition::allOf(flags);
-    source.skin<SocketsSkin>(mirror ? noItem : source.reader.item(row["item"]), flags);
+    source.plan.usesUp = mirror ? noItem : source.reader.item(row["item"]);
+    source.skin<SocketsSkin>(source.plan.usesUp, flags);
 }
 
 }  // namespace vaultmere::room

@@ -27,9 +27,11 @@ private:
 
 void readUseTarget(const StageSource& source) {
     const Row& row = source.row;
-    if (!row.isMap()) return source.skin<UseTargetSkin>(source.reader.item(row), false);
-    row.allow({"item", "kept"});
-    source.skin<UseTargetSkin>(source.reader.item(row["item"]), row.says("kept"));
+    if (row.isMap()) row.allow({"item", "kept"});
+    const int kind = source.reader.item(row.isMap() ? row["item"] : row);
+    const bool kept = row.isMap() && row.says("kept");
+    source.plan.usesUp = kept ? 0 : kind;
+    source.skin<UseTargetSkin>(kind, kept);
 }
 
 }  // namespace vaultmere::room

@@ -65,6 +65,13 @@ void readJigsaw(const StageSource& source) {
         source.part(numbered("s", number) + "/hit");
         source.part(numbered("ss", number));
     }
+    source.plan.solve = [count](stage::Clip& /*prop*/) {
+        std::vector<Move> moves;
+        for (std::size_t number = 1; number <= count; ++number) {
+            moves.push_back({numbered("s", number), numbered("ss", number)});
+        }
+        return moves;
+    };
     source.skin<JigsawSkin>(count);
 }
 

@@ -5,6 +5,8 @@
 #include "room/puzzles/rotation_board.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 
 #include "room/families.h"
 
@@ -39,6 +41,36 @@ private:
     std::vector<stage::Clip*> cells_;
 };
 
+/// The fewest turns from what the cells show, found by trying every turn of every layout in order of their length.
+std::vector<std::size_t> fewestTurns(const RotationBoard& start) {
+    using Cells = std::vector<int>;
+    std::map<Cells, std::vector<std::size_t>> ways{{start.cells(), {}}};
+    for (std::deque<RotationBoard> queue{start}; !queue.empty(); queue.pop_front()) {
+        const auto& way = ways.at(queue.front().cells());
+        for (std::size_t group = 0; group < start.groups(); ++group) {
+            RotationBoard next = queue.front();
+            next.turn(group);
+            if (!next.solved() && ways.contains(next.cells())) continue;
+            std::vector<std::size_t> longer = way;
+            longer.push_back(group);
+            if (next.solved()) return longer;
+            ways.emplace(next.cells(), std::move(longer));
+            queue.push_back(std::move(next));
+        }
+    }
+    return {};
+}
+
+std::vector<Move> turnGroups(const RotationBoard& rules, stage::Clip& prop) {
+    std::vector<int> cells;
+    for (std::size_t number = 1; number <= rules.cells().size(); ++number) {
+        cells.push_back(prop.at(numbered("a", number)).state());
+    }
+    std::vector<Move> moves;
+    for (const std::size_t group : fewestTurns(rules.from(cells))) moves.push_back({numbered("bt", group + 1)});
+    return moves;
+}
+
 }  // namespace
 
 void readRotationBoard(const StageSource& source) {
@@ -58,7 +90,9 @@ void readRotationBoard(const StageSource& source) {
         source.part(numbered("bt", groups.size()));
     }
     source.plan.pause = pauseBeforeOpening;
-    source.skin<RotationBoardSkin>(RotationBoard(start, goal, groups));
+    const RotationBoard board(start, goal, groups);
+    source.plan.solve = [board](stage::Clip& prop) { return turnGroups(board, prop); };
+    source.skin<RotationBoardSkin>(board);
 }
 
 }  // namespace vaultmere::room

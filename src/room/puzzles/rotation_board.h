@@ -14,6 +14,8 @@ public:
         : cells_(std::move(start)), goal_(std::move(goal)), genarr_(std::move(groups)) {}
 
     const std::vector<int>& cells() const { return cells_; }
+    /// The same board with other colours on its cells.
+    RotationBoard from(std::vector<int> cells) const { return {std::move(cells), goal_, genarr_}; }
     std::size_t groups() const { return genarr_.size(); }
     bool solved() const { return cells_ == goal_; }
 

@@ -1,7 +1,13 @@
-// Tiles a1, a2, ..., whose state is the picture that they show. Pressing a tile and then a neighbour swaps the two.
-// The layout is kept in a board store; the flag `dealt` says that the store holds one.
+// Tiles a1, a2, ..., whose state is the picture that they show. Pressing a tile and then another swaps the two: a
+// neighbour on a `swapBoard`, any tile at all, itself too, on a `swapAnyTwo`. It is solved when the pictures stand in
+// the order of their numbers.
 //
 //     swapBoard: {columns: 3, start: [2, 6, 1, 5, 3, 4], store: 15, dealt: swapvar4}
+//     swapAnyTwo: {start: [3, 3, 1, 2, 1, 2]}            a picture may be on several tiles
+//     swapAnyTwo: {start: [9, 8, 7, 6, 5, 4, 3, 2, 1], store: 2}
+//
+// A board store keeps the layout; the flag `dealt` says that the store holds one. Without `dealt`, each visit lays the
+// start afresh, and the store only records the moves.
 #include "room/puzzles/swap_board.h"
 
 #include <numeric>
@@ -14,15 +20,25 @@ namespace {
 
 constexpr stage::Duration moveLength{500};
 constexpr stage::Duration timeToAdmire{800};
+constexpr stage::Duration swapLength{600};  ///< For the explorer: a swap and a little more.
+
+struct Keeping {
+    int store = 0;  ///< 0 if the layout is not kept.
+    std::string dealt;
+};
 
 class SwapBoardSkin : public Skin {
 public:
-    SwapBoardSkin(Prop& prop, SwapBoard board, int store, const std::string& dealt)
-        : Skin(prop), board_(std::move(board)), store_(store), tiles_(prop.parts("a", board_.pictures().size())) {
+    SwapBoardSkin(Prop& prop, SwapBoard board, const Keeping& keeping)
+        : Skin(prop),
+          board_(std::move(board)),
+          store_(keeping.store),
+          tiles_(prop.parts("a", board_.pictures().size())) {
         Data& data = prop.world().data();
-        if (!data.flag(dealt) || !board_.adopt(data.board(store, tiles_.size()))) {
-            data.setBoard(store, board_.pictures());
-            data.set(dealt);
+        const bool dealt = !keeping.dealt.empty() && data.flag(keeping.dealt);
+        if (store_ != 0 && (!dealt || !board_.adopt(data.board(store_, tiles_.size())))) {
+            data.setBoard(store_, board_.pictures());
+            if (!keeping.dealt.empty()) data.set(keeping.dealt);
         }
         showPictures();
     }
@@ -30,7 +46,7 @@ public:
     void arm() override {
         for (std::size_t i = 0; i < tiles_.size(); ++i) prop_.touches().onPress(*tiles_[i], [this, i] { press(i); });
         // A save may hold the finished picture without its flag.
-        if (board_.solved()) prop_.pass();
+        if (board_.solved() && prop_.ready()) prop_.pass();
     }
 
 private:
@@ -48,18 +64,21 @@ private:
         const std::size_t first = *std::exchange(selected_, std::nullopt);
         showChoice(first, false);
         if (!board_.swap(first, tile)) return;
-        prop_.world().data().setBoard(store_, board_.pictures());
+        if (store_ != 0) prop_.world().data().setBoard(store_, board_.pictures());
         showMove(*tiles_[first], *tiles_[tile]);
-        if (board_.solved()) prop_.pass();
+        if (board_.solved() && prop_.ready()) prop_.pass();
     }
 
     /// The picked tile rises well out of the board, and the tiles that it may change places with rise a little: only
-    /// those take it.
+    /// those take it. Where every tile takes it, only the picked one rises.
     void showChoice(std::size_t tile, bool shown) {
         constexpr float pickedScale = 1.16F;
         constexpr float neighbourScale = 1.08F;
-        for (const std::size_t neighbour : board_.neighbours(tile))
-            lift(*tiles_[neighbour], shown ? neighbourScale : 1);
+        if (board_.columns() != SwapBoard::anyTwo) {
+            for (const std::size_t neighbour : board_.neighbours(tile)) {
+                lift(*tiles_[neighbour], shown ? neighbourScale : 1);
+            }
+        }
         lift(*tiles_[tile], shown ? pickedScale : 1);
     }
 
@@ -92,6 +111,74 @@ private:
     bool moving_ = false;
 };
 
+std::vector<int> shownPictures(stage::Clip& prop, std::size_t count) {
+    std::vector<int> shown;
+    for (std::size_t number = 1; number <= count; ++number) shown.push_back(prop.at(numbered("a", number)).state());
+    return shown;
+}
+
+void addSwap(std::vector<Move>& moves, std::size_t one, std::size_t other) {
+    moves.push_back({numbered("a", one + 1)});
+    moves.push_back({numbered("a", other + 1), {}, swapLength});
+}
+
+/// Brings each picture home in turn, along its row and then up its column, which disturbs none that is already home.
+std::vector<Move> swapNeighbours(const SwapBoard& rules, stage::Clip& prop) {
+    std::vector<int> pictures = shownPictures(prop, rules.pictures().size());
+    const std::size_t columns = rules.columns();
+    std::vector<Move> moves;
+    for (std::size_t home = 0; home < pictures.size(); ++home) {
+        const auto found = std::find(pictures.begin(), pictures.end(), static_cast<int>(home) + 1);
+        auto place = static_cast<std::size_t>(found - pictures.begin());
+        while (place < pictures.size() && place > home) {
+            std::size_t next = place - columns;
+            if (place % columns != home % columns) next = place % columns < home % columns ? place + 1 : place - 1;
+            addSwap(moves, place, next);
+            std::swap(pictures[place], pictures[next]);
+            place = next;
+        }
+    }
+    return moves;
+}
+
+/// Puts the right picture on each place in turn, taking it from a place that wants another.
+std::vector<Move> swapAny(const SwapBoard& rules, stage::Clip& prop) {
+    std::vector<int> pictures = shownPictures(prop, rules.pictures().size());
+    std::vector<int> goal = rules.pictures();
+    std::sort(goal.begin(), goal.end());
+    std::vector<Move> moves;
+    for (std::size_t place = 0; place < pictures.size(); ++place) {
+        if (pictures[place] == goal[place]) continue;
+        std::size_t from = place + 1;
+        while (from < pictures.size() && (pictures[from] != goal[place] || pictures[from] == goal[from])) ++from;
+        if (from == pictures.size()) return moves;
+        addSwap(moves, place, from);
+        std::swap(pictures[place], pictures[from]);
+    }
+    return moves;
+}
+
+/// A swapBoard is always kept and dealt once; for a swapAnyTwo both are a choice.
+Keeping readKeeping(const StageSource& source, bool always) {
+    const Row& row = source.row;
+    Keeping keeping;
+    if (always || row.find("store")) keeping.store = row["store"].number(1, Data::boardStores);
+    if (always || row.find("dealt")) {
+        if (keeping.store == 0) row["dealt"].fail("only a board that is kept in a store is dealt");
+        keeping.dealt = source.reader.flagToSet(row["dealt"]);
+    }
+    return keeping;
+}
+
+void readTiles(const StageSource& source, const SwapBoard& board, const Keeping& keeping) {
+    const int pictures = *std::max_element(board.pictures().begin(), board.pictures().end());
+    for (std::size_t number = 1; number <= board.pictures().size(); ++number) {
+        source.part(numbered("a", number), pictures);
+    }
+    source.plan.pause = moveLength + timeToAdmire;
+    source.skin<SwapBoardSkin>(board, keeping);
+}
+
 }  // namespace
 
 void readSwapBoard(const StageSource& source) {
@@ -105,10 +192,17 @@ void readSwapBoard(const StageSource& source) {
     std::iota(goal.begin(), goal.end(), 1);
     SwapBoard board(columns, goal);
     if (!board.adopt(start) || board.solved()) row["start"].fail("expected each picture once, out of order");
-    for (std::size_t number = 1; number <= start.size(); ++number) source.part(numbered("a", number), tiles);
+    source.plan.solve = [board](stage::Clip& prop) { return swapNeighbours(board, prop); };
+    readTiles(source, board, readKeeping(source, true));
+}
 
-    source.plan.pause = moveLength + timeToAdmire;
-    source.skin<SwapBoardSkin>(board, row["store"].number(1, Data::boardStores), source.reader.flagToSet(row["dealt"]));
+void readSwapAnyTwo(const StageSource& source) {
+    const Row& row = source.row;
+    row.allow({"start", "store", "dealt"});
+    const SwapBoard board(SwapBoard::anyTwo, row["start"].numbers(Data::cellsInStore));
+    if (board.solved()) row["start"].fail("the start is already in order");
+    source.plan.solve = [board](stage::Clip& prop) { return swapAny(board, prop); };
+    readTiles(source, board, readKeeping(source, false));
 }
 
 }  // namespace vaultmere::room
