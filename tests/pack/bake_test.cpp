@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 #include "desktop/offscreen_screen.h"
 #include "pack/catalogs.h"
@@ -250,6 +251,27 @@ TEST_F(BakeTest, WhatMattersInARoomKeepsOffTheControlsThatTheRoomLaysOverIt) {
           "<g data-class='Chest'><rect width='300' height='300'/></g><g data-name='sky' data-area='0 0 1280 720'/>");
     addTo("main2", "<g data-name='main1' data-touch='12 612 96 96'/>", "main1");
     EXPECT_EQ(fault(), "no fault");
+}
+
+TEST_F(BakeTest, AKeyThatAFamilyDoesNotKnowIsNamedByItsLine) {
+    fs::remove_all(folder);
+    fs::copy(sources / "tests/fixtures/family-room", folder, fs::copy_options::recursive);
+    ASSERT_EQ(fault(), "no fault");
+
+    std::istringstream original(readFile(folder / "views.yaml"));
+    std::string views;
+    int added = 0;
+    int number = 0;
+    for (std::string line; std::getline(original, line);) {
+        views += line + "\n";
+        ++number;
+        if (added == 0 && line.find("gap: 3") != std::string::npos) {
+            views += "          corners: 4\n";
+            added = ++number;
+        }
+    }
+    write("views.yaml", views);
+    EXPECT_THAT(fault(), AllOf(HasSubstr("views.yaml:" + std::to_string(added) + ": "), HasSubstr("corners")));
 }
 
 TEST_F(BakeTest, PicturesShowTheStatesThatAreAskedFor) {

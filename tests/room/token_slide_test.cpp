@@ -136,7 +136,7 @@ TEST(TokenSlide, TheMarkedTokensReachTheirNodesByTheTapsOfTheNotes) {
 TEST(TokenSlide, TheWayToTheGoalIsAsShortAsTheNotesSayAndGetsThere) {
     for (const Board& each : boards()) {
         TokenSlide board(each.start, each.links, each.gap, each.goal);
-        const auto way = board.wayToGoal();
+        const auto way = board.wayToGoal(false);
         ASSERT_TRUE(way) << each.name;
         if (each.fewestSteps != 0) {
             EXPECT_EQ(way->size(), each.fewestSteps) << each.name;
@@ -144,6 +144,19 @@ TEST(TokenSlide, TheWayToTheGoalIsAsShortAsTheNotesSayAndGetsThere) {
         for (const auto& [from, into] : *way) ASSERT_TRUE(board.move(from, into)) << each.name;
         EXPECT_TRUE(board.solved()) << each.name;
     }
+}
+
+TEST(TokenSlide, AWayByTapsTakesEachTokenIntoItsFirstGap) {
+    const Links ring{{2, 4}, {1, 3}, {2, 4}, {3, 1}};
+    TokenSlide board({3, 1, 2, 3}, ring, 3, withOnly(4, {{1, 2}}));
+    const auto way = board.wayToGoal(true);
+    ASSERT_TRUE(way);
+    EXPECT_EQ(way->size(), 4U) << "token 2 cannot come round by cell 4, whose first link leads back";
+    for (const auto& [from, into] : *way) {
+        ASSERT_EQ(board.gapFor(from), into);
+        board.move(from, into);
+    }
+    EXPECT_TRUE(board.solved());
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ constexpr stage::Duration longestAnimation = 3s;
 constexpr int slots = room::Inventory::itemcount;
 constexpr int pages = 6;
 
-std::shared_ptr<const room::Level> loadBuiltIn(int level) {
-    std::ifstream file(std::filesystem::path(SUPPORT_PACKAGES) / (core::levelName(level) + ".vpk"), std::ios::binary);
+std::shared_ptr<const room::Level> load(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
     std::ostringstream bytes;
-    bytes << file.rdbuf();
+    bytes << stream.rdbuf();
     const auto package = package::Package::open(bytes.str());
     if (!package) throw std::runtime_error(package.reason());
     const room::LoadedLevel loaded = room::loadLevel(*package);
@@ -27,7 +27,11 @@ std::shared_ptr<const room::Level> loadBuiltIn(int level) {
 
 }  // namespace
 
-Walker::Walker(Game& game, int level) : game_(game), number_(level), level_(loadBuiltIn(level)) {}
+Walker::Walker(Game& game, int level)
+    : Walker(game, level, std::filesystem::path(SUPPORT_PACKAGES) / (core::levelName(level) + ".vpk")) {}
+
+Walker::Walker(Game& game, int level, const std::filesystem::path& package)
+    : game_(game), number_(level), level_(load(package)) {}
 
 void Walker::enter() {
     game_.launchToTitle();

@@ -22,6 +22,8 @@ class Walker : private room::Facts {
 public:
     /// For a level that is built in.
     Walker(Game& game, int level);
+    /// For a level that the test has bundled in the place of a built-in one.
+    Walker(Game& game, int level, const std::filesystem::path& package);
 
     /// Launches the game, and goes through the title page and the level select to the level's start view.
     void enter();

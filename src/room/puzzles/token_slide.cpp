@@ -142,7 +142,7 @@ int cheapestMatching(const std::vector<std::vector<int>>& cost) {
 // A* over layouts. Each cell that the goal wants filled needs a token of its kind of its own to travel there, so the
 // cheapest way of sharing the tokens out among those cells never overestimates, and weight 1 finds the fewest steps.
 // Where there are too many layouts for that, a heavier weight finds a longer way much sooner.
-std::optional<std::vector<TokenSlide::Step>> TokenSlide::wayToGoal(std::size_t mostLayouts) const {
+std::optional<std::vector<TokenSlide::Step>> TokenSlide::wayToGoal(bool byTaps, std::size_t mostLayouts) const {
     const std::size_t cells = layout_.size();
     const auto apart = distances(links_);
     std::vector<std::vector<std::size_t>> into(cells);  // Which cells link into each.
@@ -203,25 +203,36 @@ std::optional<std::vector<TokenSlide::Step>> TokenSlide::wayToGoal(std::size_t m
                 std::reverse(steps.begin(), steps.end());
                 return steps;
             }
-            for (std::size_t gap = 0; gap < cells; ++gap) {
+            const auto consider = [&](std::size_t from, std::size_t gap) {
+                Layout next = layouts[here];
+                std::swap(next[from], next[gap]);
+                const int steps = reached[here].steps + 1;
+                const auto seen = known.find(next);
+                if (seen != known.end() && reached[seen->second].steps <= steps) return;
+                const int left = estimate(next);
+                if (left >= unreachable) return;
+                const Step step{static_cast<int>(from) + 1, static_cast<int>(gap) + 1};
+                std::size_t at = layouts.size();
+                if (seen == known.end()) {
+                    known.emplace(next, at);
+                    reached.push_back({here, step, steps});
+                    layouts.push_back(std::move(next));
+                } else {
+                    at = seen->second;
+                    reached[at] = {here, step, steps};
+                }
+                open.emplace(steps + weight * left, -steps, at);
+            };
+            for (std::size_t from = 0; byTaps && from < cells; ++from) {
+                if (layouts[here][from] == gap_) continue;
+                const auto gap = std::find_if(links_[from].begin(), links_[from].end(),
+                                              [&](int into) { return layouts[here][index(into)] == gap_; });
+                if (gap != links_[from].end()) consider(from, index(*gap));
+            }
+            for (std::size_t gap = 0; !byTaps && gap < cells; ++gap) {
                 if (layouts[here][gap] != gap_) continue;
                 for (const std::size_t from : into[gap]) {
-                    if (layouts[here][from] == gap_) continue;
-                    Layout next = layouts[here];
-                    std::swap(next[from], next[gap]);
-                    const int steps = reached[here].steps + 1;
-                    const auto [found, fresh] = known.try_emplace(next, layouts.size());
-                    if (!fresh && reached[found->second].steps <= steps) continue;
-                    const int left = estimate(next);
-                    if (left >= unreachable) continue;
-                    const Step step{static_cast<int>(from) + 1, static_cast<int>(gap) + 1};
-                    if (fresh) {
-                        reached.push_back({here, step, steps});
-                        layouts.push_back(std::move(next));
-                    } else {
-                        reached[found->second] = {here, step, steps};
-                    }
-                    open.emplace(steps + weight * left, -steps, found->second);
+                    if (layouts[here][from] != gap_) consider(from, gap);
                 }
             }
         }
@@ -338,7 +349,8 @@ std::vector<Move> slideToGoal(const Board& board, stage::Clip& prop) {
     }
     std::vector<Move> moves;
     if (!shown.adopt(layout)) return moves;
-    for (const auto& [from, into] : shown.wayToGoal().value_or(std::vector<TokenSlide::Step>{})) {
+    for (const auto& [from, into] :
+         shown.wayToGoal(board.pick == Pick::None).value_or(std::vector<TokenSlide::Step>{})) {
         const std::string token = numbered(board.cells.c_str(), static_cast<std::size_t>(from));
         if (board.pick == Pick::None) {
             moves.push_back({token, {}, settled});

@@ -35,8 +35,8 @@ public:
     bool move(int from, int into);
 
     /// The fewest steps to the goal where the search is small enough, and otherwise a short way; none if none is
-    /// found among so many layouts.
-    std::optional<std::vector<Step>> wayToGoal(std::size_t mostLayouts = 4'000'000) const;
+    /// found among so many layouts. Steps `byTaps` each go into the gap that gapFor() gives.
+    std::optional<std::vector<Step>> wayToGoal(bool byTaps, std::size_t mostLayouts = 4'000'000) const;
 
 private:
     static std::size_t index(int cell) { return static_cast<std::size_t>(cell) - 1; }

@@ -1,0 +1,147 @@
+// The families of puzzle that the later rooms share, under a player's finger, in the room of
+// tests/fixtures/family-room.
+#include <gmock/gmock.h>
+
+#include "support/walker.h"
+
+namespace vaultmere::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class FamilyTest : public ::testing::Test {
+protected:
+    FamilyTest() { game.bundle("Game1.vpk", FAMILY_ROOM); }
+
+    /// Continues a game in a view, with these flags set and one of each of these item kinds in the slots.
+    void resume(const std::string& view, const std::vector<std::string>& flags = {}, const std::vector<int>& kinds = {},
+                Json save = Json::object()) {
+        save["currentlabel"] = view;
+        for (const auto& flag : flags) save[flag] = true;
+        for (std::size_t slot = 1; slot <= kinds.size(); ++slot) {
+            save["inv" + std::to_string(slot)] = {true, slot, kinds[slot - 1], 1};
+        }
+        walker.continueFrom(save);
+    }
+
+    std::vector<int> states(const std::string& stem, int count) {
+        std::vector<int> shown;
+        for (int number = 1; number <= count; ++number) shown.push_back(game.state(stem + std::to_string(number)));
+        return shown;
+    }
+
+    Game game;
+    Walker walker{game, 1, FAMILY_ROOM};
+};
+
+TEST_F(FamilyTest, ATappedTokenRidesIntoTheGapAndItsStoreOutlastsTheVisit) {
+    resume("zoom1");
+    EXPECT_THAT(states("q", 4), ElementsAre(1, 2, 3, 3));
+    walker.play("tap q3\n expect swapvar1 and not puzzlesolved1");
+    EXPECT_THAT(states("q", 4), ElementsAre(1, 2, 3, 3)) << "a gap does not move";
+
+    game.tap("q1");
+    game.wait(250ms);
+    EXPECT_TRUE(game.shown("ring/t1"));
+    EXPECT_EQ(game.state("q1"), 3) << "the cell that the token left shows the gap at once";
+    const Json store = game.level()["storearr1"];
+    EXPECT_EQ(Json(store.begin(), store.begin() + 5), Json::parse(R"(["", 3, 2, 3, 1])"));
+    game.wait(400ms);
+    EXPECT_FALSE(game.shown("ring/t1"));
+
+    walker.play("tap backbtn zoom1");
+    EXPECT_THAT(states("q", 4), ElementsAre(3, 2, 3, 1));
+    walker.play("tap q2\n expect puzzlesolved1\n expect view zoom1\n tap backbtn\n expect hidden zoom1");
+}
+
+TEST_F(FamilyTest, APickedTokenGoesOnlyWhereItsLinksLead) {
+    resume("zoom2");
+    walker.play("tap a3 a1 a3");
+    EXPECT_THAT(states("a", 3), ElementsAre(1, 2, 3)) << "from 1 a token goes only to 2";
+    walker.play("tap a2 a3");
+    EXPECT_THAT(states("a", 3), ElementsAre(1, 3, 2));
+    walker.play("tap a3 a2");
+    EXPECT_THAT(states("a", 3), ElementsAre(1, 3, 2)) << "the link from 2 to 3 goes one way";
+    walker.play("tap a2 a1\n expect not puzzlesolved2\n tap a2\n expect puzzlesolved2");
+}
+
+TEST_F(FamilyTest, AnyTwoTilesSwapATileWithItselfTooAndInputStaysOn) {
+    resume("zoom3");
+    walker.play("tap a2 a2\n expect not puzzlesolved3");
+    EXPECT_THAT(states("a", 3), ElementsAre(2, 1, 1));
+    game.tap("a1");
+    game.tap("a3");
+    walker.play("expect puzzlesolved3");
+    EXPECT_TRUE(game.touchable("backbtn"));
+    EXPECT_THAT(states("a", 3), ElementsAre(1, 1, 2));
+}
+
+TEST_F(FamilyTest, AWrongTileClearsThePanelAMomentLater) {
+    resume("zoom4");
+    game.tap("s1");
+    game.tap("s3");
+    EXPECT_THAT(states("s", 4), ElementsAre(2, 1, 2, 1));
+    game.wait(100ms);
+    EXPECT_THAT(states("s", 4), ElementsAre(1, 1, 1, 1));
+    game.tap("s2");
+    game.tap("s1");
+    EXPECT_FALSE(game.touchable("backbtn")) << "the room waits for the opening";
+    game.wait(1s);
+    walker.play("expect puzzlesolved4\n tap backbtn\n expect hidden zoom4");
+}
+
+TEST_F(FamilyTest, PressesAreCountedInRunsOrButtonByButtonInAnyOrder) {
+    resume("zoom5");
+    walker.play("tap c1\n expect shown m1");
+    EXPECT_EQ(game.state("m1"), 2);
+    walker.play("tap c2\n expect hidden m1\n tap c1 c1 c1 c2\n expect not puzzlesolved5");
+    walker.play("tap c1 c1 c2\n expect puzzlesolved5");
+    walker.play("tap s1 s1 s1 s2\n expect not puzzlesolved6\n tap s1 s1\n expect puzzlesolved6");
+}
+
+TEST_F(FamilyTest, ARevealShowsOnePictureAtATimeAndItsKnobsSpringBack) {
+    resume("zoom6");
+    const Point start = game.clip("v2").toStage({});
+    walker.play("drag v2 to hitmc1\n expect not Clue2_saw");
+    walker.play("drag v2 to hitmc2\n expect Clue2_saw and not Clue1_saw\n expect shown ss2");
+    EXPECT_GE(game.state("ss2"), 2);
+    EXPECT_EQ(game.clip("v2").toStage({}), start);
+    walker.play("tap backbtn zoom6");
+    EXPECT_EQ(game.state("ss2"), 1) << "the pictures are not kept";
+    walker.play("drag v1 to hitmc1\n expect Clue1_saw\n expect shown ss1\n expect hidden ss2");
+}
+
+TEST_F(FamilyTest, ALatchOfSlidersPassesOnceEveryLampIsLitInOneVisit) {
+    resume("zoom7");
+    walker.play("drag v2 to hitmc2\n expect not puzzlesolved7");
+    EXPECT_GE(game.state("ss2"), 2);
+    walker.play("tap backbtn zoom7");
+    EXPECT_EQ(game.state("ss2"), 1);
+    walker.play("drag v1 to hitmc1 \n drag v2 to hitmc2\n expect puzzlesolved7");
+}
+
+TEST_F(FamilyTest, ButtonsTurnTheirWheelsAndTheRoomKeepsItsInput) {
+    resume("zoom8");
+    walker.play("tap s1 s1");
+    game.tap("s2");
+    walker.play("expect puzzlesolved8");
+    EXPECT_TRUE(game.touchable("backbtn"));
+    EXPECT_THAT(states("m", 2), ElementsAre(3, 2));
+}
+
+TEST_F(FamilyTest, ADoorRattlesAtEachTapAndTakesItsKeyMidRattle) {
+    resume("main1", {}, {1});
+    walker.play("tap door/mc\n expect open1 and door is closed");
+    game.tap("door/mc");
+    game.wait(60ms);
+    EXPECT_GT(game.state("door"), 1);
+    game.drag("pos1", "door");
+    EXPECT_TRUE(game.level().value("obj_hit1", false));
+    EXPECT_EQ(game.state("door"), 7) << "the opening starts after the rattle";
+    game.wait(1s);
+    walker.play("expect obj_hit1 and task1 and not holding key");
+    EXPECT_EQ(game.state("door"), 10);
+}
+
+}  // namespace
+}  // namespace vaultmere::test
