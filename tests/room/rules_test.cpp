@@ -83,7 +83,7 @@ TEST(PressSequence, AWrongPressStartsOverAndIsNoFirstPress) {
 
 TEST(PressCount, EachButtonIsFinishedBeforeTheNextInAnyOrder) {
     using Result = PressCount::Result;
-    const auto press = [](PressCount& lock, std::vector<int> buttons) {
+    const auto press = [](PressCount& lock, const std::vector<int>& buttons) {
         Result last = Result::Wrong;
         for (const int button : buttons) last = lock.press(button, true);
         return last;

@@ -31,7 +31,7 @@ Links grid(int columns, int rows) {
     return links;
 }
 
-std::vector<int> withOnly(std::size_t cells, std::vector<std::pair<int, int>> states, int otherwise = any) {
+std::vector<int> withOnly(std::size_t cells, const std::vector<std::pair<int, int>>& states, int otherwise = any) {
     std::vector<int> layout(cells, otherwise);
     for (const auto& [cell, state] : states) layout[static_cast<std::size_t>(cell) - 1] = state;
     return layout;

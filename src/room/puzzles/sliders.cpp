@@ -172,6 +172,7 @@ void readSliders(const StageSource& source) {
     }
     source.plan.solve = [sliders](stage::Clip& /*prop*/) {
         std::vector<Move> moves;
+        moves.reserve(sliders.size());
         for (const Slider& slider : sliders) moves.push_back({slider.knob, slider.zone});
         return moves;
     };
