@@ -41,13 +41,15 @@ TEST_F(FamilyTest, ATappedTokenRidesIntoTheGapAndItsStoreOutlastsTheVisit) {
     EXPECT_THAT(states("q", 4), ElementsAre(1, 2, 3, 3)) << "a gap does not move";
 
     game.tap("q1");
-    game.wait(250ms);
-    EXPECT_TRUE(game.shown("ring/t1"));
+    game.wait(130ms);
+    EXPECT_TRUE(game.shown("ring/tw1")) << "the token goes from 1 to 4 the backward way round";
+    EXPECT_GT(game.state("ring/tw1"), 2);
     EXPECT_EQ(game.state("q1"), 3) << "the cell that the token left shows the gap at once";
     const Json store = game.level()["storearr1"];
     EXPECT_EQ(Json(store.begin(), store.begin() + 5), Json::parse(R"(["", 3, 2, 3, 1])"));
-    game.wait(400ms);
-    EXPECT_FALSE(game.shown("ring/t1"));
+    game.wait(150ms);
+    EXPECT_FALSE(game.shown("ring/tw1"));
+    EXPECT_EQ(game.state("q4"), 1);
 
     walker.play("tap backbtn zoom1");
     EXPECT_THAT(states("q", 4), ElementsAre(3, 2, 3, 1));

@@ -12,11 +12,14 @@
 //       store: 5                        a board store keeps the layout, and `dealt` says that it holds one
 //       dealt: swapvar4
 //       pause: 800                      between the last move and the opening
+//       paths: {1-2: {clip: tw, states: 2..22}, ...}     a run of a clip's states draws each move, and the part
+//                                                        `piece` inside that clip carries the token
 #include "room/puzzles/token_slide.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <map>
 #include <queue>
@@ -247,6 +250,15 @@ constexpr stage::Duration settled{650};  ///< For the explorer: a move and a lit
 
 enum class Pick { None, Token, TokenAndGaps };
 
+/// A run of a clip's states that draws a move, as along a curve, while its part `piece` carries the token.
+struct Path {
+    std::string clip;
+    int first = 1;
+    int last = 1;
+
+    stage::Duration length() const { return stage::Duration((last - first + 1) * 1000 / stage::statesPerSecond); }
+};
+
 struct Board {
     TokenSlide rules;
     std::string cells;
@@ -254,6 +266,7 @@ struct Board {
     Pick pick = Pick::None;
     int store = 0;  ///< 0 if the layout is not kept.
     std::string dealt;
+    std::map<TokenSlide::Step, Path> paths;  ///< Empty, or one for each link; otherwise `piece` glides straight.
 };
 
 class TokenSlideSkin : public Skin {
@@ -262,7 +275,7 @@ public:
         : Skin(prop),
           board_(board),
           cells_(prop.parts(board.cells.c_str(), board.rules.layout().size())),
-          piece_(prop.part(board.piece)) {
+          piece_(board.paths.empty() ? &prop.part(board.piece) : nullptr) {
         Data& data = prop.world().data();
         if (board_.store != 0) {
             if (board_.dealt.empty() || !data.flag(board_.dealt) ||
@@ -271,7 +284,8 @@ public:
                 if (!board_.dealt.empty()) data.set(board_.dealt);
             }
         }
-        piece_.hide();
+        if (piece_ != nullptr) piece_->hide();
+        for (const auto& [step, path] : board_.paths) prop.part(path.clip).hide();
         showLayout();
     }
 
@@ -321,23 +335,43 @@ private:
         if (board_.store != 0) prop_.world().data().setBoard(board_.store, board_.rules.layout());
         if (board_.rules.solved() && prop_.ready()) prop_.pass();
         cell(from).jumpTo(board_.rules.state(from));
-        piece_.jumpTo(token);
-        piece_.moveToStage(cell(from).bounds().centre());
-        piece_.show();
-        piece_.bringToFront();
         moving_ = true;
-        prop_.visit().slide(piece_, cell(into).bounds().centre(), moveLength, [this, into] {
-            moving_ = false;
-            piece_.hide();
-            cell(into).jumpTo(board_.rules.state(into));
+        if (piece_ == nullptr) return ride(board_.paths.at({from, into}), token, into);
+        piece_->jumpTo(token);
+        piece_->moveToStage(cell(from).bounds().centre());
+        piece_->show();
+        piece_->bringToFront();
+        prop_.visit().slide(*piece_, cell(into).bounds().centre(), moveLength, [this, into] {
+            piece_->hide();
+            arrive(into);
         });
+    }
+
+    void ride(const Path& path, int token, int into) {
+        stage::Clip& clip = prop_.part(path.clip);
+        clip.at(board_.piece).jumpTo(token);
+        clip.show();
+        clip.bringToFront();
+        // The clip may draw other moves later, whose runs could pass through this one's end.
+        prop_.visit().onState(clip, path.last, [this, &clip, into, ride = ++rides_] {
+            if (ride != rides_) return;
+            clip.hide();
+            arrive(into);
+        });
+        clip.play(path.first, path.last);
+    }
+
+    void arrive(int into) {
+        moving_ = false;
+        cell(into).jumpTo(board_.rules.state(into));
     }
 
     Board board_;
     std::vector<stage::Clip*> cells_;
-    stage::Clip& piece_;
+    stage::Clip* piece_;
     int picked_ = 0;
     bool moving_ = false;
+    int rides_ = 0;
 };
 
 /// The layout that the prop shows, and the steps from there to the goal as taps.
@@ -352,11 +386,13 @@ std::vector<Move> slideToGoal(const Board& board, stage::Clip& prop) {
     for (const auto& [from, into] :
          shown.wayToGoal(board.pick == Pick::None).value_or(std::vector<TokenSlide::Step>{})) {
         const std::string token = numbered(board.cells.c_str(), static_cast<std::size_t>(from));
+        const auto path = board.paths.find({from, into});
+        const stage::Duration wait = path == board.paths.end() ? settled : path->second.length() + settled - moveLength;
         if (board.pick == Pick::None) {
-            moves.push_back({token, {}, settled});
+            moves.push_back({token, {}, wait});
         } else {
             moves.push_back({token});
-            moves.push_back({numbered(board.cells.c_str(), static_cast<std::size_t>(into)), {}, settled});
+            moves.push_back({numbered(board.cells.c_str(), static_cast<std::size_t>(into)), {}, wait});
         }
     }
     return moves;
@@ -411,6 +447,43 @@ std::vector<int> readGoal(const Row& row, const std::vector<int>& start) {
     return goal;
 }
 
+/// For each link, `{from-into: {clip, states: first..last}}`.
+std::map<TokenSlide::Step, Path> readPaths(const StageSource& source, const TokenSlide::Links& links,
+                                           const std::string& piece, int tokens) {
+    std::map<TokenSlide::Step, Path> paths;
+    const auto listed = source.row.find("paths");
+    if (!listed) return paths;
+    for (const Row& entry : listed->entries()) {
+        const std::string& key = entry.key();
+        const auto dash = key.find('-');
+        int from = 0;
+        int into = 0;
+        if (dash != std::string::npos) {
+            std::from_chars(key.data(), key.data() + dash, from);
+            std::from_chars(key.data() + dash + 1, key.data() + key.size(), into);
+        }
+        const bool linked = from >= 1 && static_cast<std::size_t>(from) <= links.size() &&
+                            std::count(links[static_cast<std::size_t>(from) - 1].begin(),
+                                       links[static_cast<std::size_t>(from) - 1].end(), into) != 0;
+        if (!linked) entry.fail("expected a link, written as from-into, such as 1-2");
+        entry.allow({"clip", "states"});
+        const std::string clip = entry["clip"].text();
+        const stage::Clip& drawn = Reader::part(entry["clip"], source.art, clip);
+        Reader::part(entry["clip"], source.art, fmt::format("{}/{}", clip, piece), tokens);
+        const std::vector<int> states = entry["states"].numbers(drawn.lastState());
+        if (states.back() <= states.front()) entry["states"].fail("expected a run of states, such as 2..22");
+        paths[{from, into}] = {clip, states.front(), states.back()};
+    }
+    for (std::size_t from = 1; from <= links.size(); ++from) {
+        for (const int into : links[from - 1]) {
+            if (!paths.contains({static_cast<int>(from), into})) {
+                listed->fail(fmt::format("the move from {} to {} has no path", from, into));
+            }
+        }
+    }
+    return paths;
+}
+
 Pick readPick(const Row& row) {
     const auto pick = row.find("pick");
     if (!pick) return Pick::None;
@@ -423,27 +496,33 @@ Pick readPick(const Row& row) {
 
 void readTokenSlide(const StageSource& source) {
     const Row& row = source.row;
-    row.allow({"start", "gap", "goal", "links", "grid", "cells", "piece", "pick", "store", "dealt", "pause"});
+    row.allow({"start", "gap", "goal", "links", "grid", "cells", "piece", "paths", "pick", "store", "dealt", "pause"});
     const std::vector<int> start = row["start"].numbers(Data::cellsInStore);
     const int states = *std::max_element(start.begin(), start.end());
     const int gap = row["gap"].number(1, states);
     if (std::find(start.begin(), start.end(), gap) == start.end()) row["gap"].fail("the start has no gap");
     if (row.find("grid") && row.find("links")) row["grid"].fail("a board has either a grid or links");
 
-    Board board{TokenSlide(start, readLinks(row, start.size()), gap, readGoal(row["goal"], start)),
+    const TokenSlide::Links links = readLinks(row, start.size());
+    Board board{TokenSlide(start, links, gap, readGoal(row["goal"], start)),
                 row.find("cells") ? row["cells"].text() : "a", row.find("piece") ? row["piece"].text() : "t1",
                 readPick(row)};
     if (board.rules.solved()) row["start"].fail("the start is already at the goal");
-    for (std::size_t number = 1; number <= start.size(); ++number)
+    for (std::size_t number = 1; number <= start.size(); ++number) {
         source.part(numbered(board.cells.c_str(), number), states);
-    source.part(board.piece, states);
+    }
+    board.paths = readPaths(source, links, board.piece, states);
+    if (board.paths.empty()) source.part(board.piece, states);
     if (const auto store = row.find("store")) board.store = store->number(1, Data::boardStores);
     if (const auto dealt = row.find("dealt")) {
         if (board.store == 0) dealt->fail("only a board that is kept in a store is dealt");
         board.dealt = source.reader.flagToSet(*dealt);
     }
 
-    source.plan.pause = moveLength + stage::Duration(row.find("pause") ? row["pause"].number(0) : 800);
+    // The stage is passed as the last move begins, which may be the longest.
+    stage::Duration longest = board.paths.empty() ? moveLength : stage::Duration(0);
+    for (const auto& [step, path] : board.paths) longest = std::max(longest, path.length());
+    source.plan.pause = longest + stage::Duration(row.find("pause") ? row["pause"].number(0) : 800);
     source.plan.solve = [board](stage::Clip& prop) { return slideToGoal(board, prop); };
     source.skin<TokenSlideSkin>(board);
 }
