@@ -9,6 +9,7 @@
 #include "core/screens.h"
 #include "core/settings.h"
 #include "core/sounds.h"
+#include "core/startup_chain.h"
 #include "platform/platform.h"
 #include "stage/scope.h"
 
@@ -29,6 +30,7 @@ struct Context {
     Language language{state, stage};
     Sounds sounds{platform.audio, library, state};
     Screens screens{stage};
+    StartupChain startup{stage, screens};
     std::mt19937 random{platform.seed};
 };
 

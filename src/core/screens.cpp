@@ -1,6 +1,18 @@
 #include "core/screens.h"
 
 namespace vaultmere::core {
+namespace {
+
+std::string_view labelOf(Screen screen) {
+    switch (screen) {
+        case Screen::Title: return "title1";
+        case Screen::LevelSelect: return "gameselection";
+        case Screen::GamePage: return "game page";
+    }
+    return "";
+}
+
+}  // namespace
 
 Screens::Screens(stage::Stage& stage) {
     stage.content().add(pictures_);
@@ -14,26 +26,20 @@ void Screens::define(Screen screen, const stage::ClipPtr& picture, std::function
 void Screens::goTo(Screen screen) {
     const State& state = states_.at(screen);
     current_ = screen;
-    pictures_->removeChildren();
-    pictures_->add(state.picture);
+    label_ = labelOf(screen);
+    show(state.picture);
     state.enter();
 }
 
-std::string_view Screens::label() const {
-    switch (current_) {
-        case Screen::Declaration: return "declaration";
-        case Screen::Ganalytics: return "ganalytics";
-        case Screen::Admob: return "admob";
-        case Screen::Promote: return "promote";
-        case Screen::Coremob: return "coremob";
-        case Screen::Native: return "native";
-        case Screen::Title: return "title1";
-        case Screen::LevelSelect: return "gameselection";
-        case Screen::GamePage: return "game page";
-        case Screen::Logo:
-        case Screen::Step3: break;
-    }
-    return "";
+void Screens::showStep(std::string_view label, const stage::ClipPtr& picture) {
+    current_.reset();
+    label_ = label;
+    show(picture);
+}
+
+void Screens::show(const stage::ClipPtr& picture) {
+    pictures_->removeChildren();
+    pictures_->add(picture);
 }
 
 }  // namespace vaultmere::core

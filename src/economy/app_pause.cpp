@@ -53,7 +53,7 @@ void AppPause::Activate() {
     if (!wasPaused) return;
     // A pause during start-up shows no popup, so no continue button will bring the music back.
     if (!popupMc_.visible()) continueFun();
-    if (context_.screens.current() >= core::Screen::Coremob &&
+    if (context_.startup.reached(core::Step::ReleasedLevels) &&
         context_.platform.clock.sinceEpoch() - deActivatedate_ >= longAbsence) {
         backAfterLong_();
     }
@@ -64,7 +64,7 @@ void AppPause::continueFun() {
     popupMc_.hide();
     room::LevelEntry* room = hooks_.room();
     if (room == nullptr) {
-        if (context_.screens.current() >= core::Screen::Step3) context_.sounds.playTitleMusic();
+        if (context_.startup.reached(core::Step::BackKeyAndMusic)) context_.sounds.playTitleMusic();
     } else if (room->playing()) {
         room->giveControlsBack();
         room->resumeMusic();

@@ -2,25 +2,24 @@
 
 namespace vaultmere::services {
 
-void Services::runStep(core::Screen step) {
-    switch (step) {
-        case core::Screen::Declaration: network.start(); break;
-        case core::Screen::Step3:
-            exitPanel.takeBackKey();
-            promotions.checkVersions();
-            break;
-        case core::Screen::Ganalytics:
-            referrals.start();
-            account.CheckPlayGamesServices();
-            break;
-        case core::Screen::Admob: tracking.lookUpCountry(); break;
-        case core::Screen::Native:
-            analytics.send(events::logPlayerEntryEvent);
-            tracking.uniqplayerDatabaseRequest1();
-            newGame.newGamePromotion1();
-            break;
-        default: break;
-    }
+Services::Services(core::Context& shared, Hooks shell) : context(shared), hooks(std::move(shell)) {
+    using core::Step;
+    core::StartupChain& startup = context.startup;
+    startup.at(Step::Library, [this] { network.start(); });
+    startup.at(Step::BackKeyAndMusic, [this] {
+        exitPanel.takeBackKey();
+        promotions.checkVersions();
+    });
+    startup.at(Step::GameServices, [this] {
+        referrals.start();
+        account.CheckPlayGamesServices();
+    });
+    startup.at(Step::LaunchCount, [this] { tracking.lookUpCountry(); });
+    startup.at(Step::Reports, [this] {
+        analytics.send(events::logPlayerEntryEvent);
+        tracking.uniqplayerDatabaseRequest1();
+        newGame.newGamePromotion1();
+    });
 }
 
 }  // namespace vaultmere::services

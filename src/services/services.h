@@ -21,11 +21,8 @@
 namespace vaultmere::services {
 
 struct Services {
-    /// No hook is called before the first step of the start-up chain.
-    Services(core::Context& shared, Hooks shell) : context(shared), hooks(std::move(shell)) {}
-
-    /// The services' share of a step of the start-up chain.
-    void runStep(core::Screen step);
+    /// Registers the services' share of the start-up chain. No hook is called before the chain's first step.
+    Services(core::Context& shared, Hooks shell);
 
     core::Context& context;
     Hooks hooks;

@@ -2,7 +2,6 @@
 
 namespace vaultmere::shell {
 
-using core::Screen;
 namespace events = services::events;
 
 Features::Features(platform::Platform& platform, stage::Stage& stage, const core::Settings& settings)
@@ -10,6 +9,7 @@ Features::Features(platform::Platform& platform, stage::Stage& stage, const core
     wireTitlePage();
     wireLevelSelect();
     wireSettingsPanel();
+    registerStartup();
     startup_.begin();
 }
 
@@ -118,34 +118,32 @@ void Features::wireSettingsPanel() {
     scope_.onTap(settings_["test_btn"], [this] { economy_.consent.ShowFun(); });
 }
 
-void Features::runStep(Screen step) {
-    services_.runStep(step);
-    switch (step) {
-        case Screen::Logo:
-            // A file that held no saved game is left as it is until the third step.
-            if (context_.state.restorable(core::SavedState::tcoin) != nullptr) economy_.coins.updateCoins();
-            economy_.start();
-            break;
-        case Screen::Declaration:
-            context_.library.load("TCommonui");
-            levels_.checks.askVersions();
-            break;
-        case Screen::Step3:
-            store_.checkForUpdate();
-            context_.state.write();
-            store_.Application_Rater_init();
-            context_.sounds.playTitleMusic();
-            break;
-        case Screen::Ganalytics:
-            if (levels_.select.everShown()) levels_.newRelease.show();
-            break;
-        case Screen::Admob:
-            context_.player.SessionNumber.set(*context_.player.SessionNumber + 1);
-            context_.state.write();
-            break;
-        case Screen::Coremob: levels_.checks.askReleased(); break;
-        default: break;
-    }
+void Features::registerStartup() {
+    using core::Step;
+    core::StartupChain& startup = context_.startup;
+    startup.at(Step::Logo, [this] {
+        // A file that held no saved game is left as it is until the first write.
+        if (context_.state.restorable(core::SavedState::tcoin) != nullptr) economy_.coins.updateCoins();
+        economy_.start();
+    });
+    startup.at(Step::Library, [this] {
+        context_.library.load("TCommonui");
+        levels_.checks.askVersions();
+    });
+    startup.at(Step::BackKeyAndMusic, [this] {
+        store_.checkForUpdate();
+        context_.state.write();
+        store_.Application_Rater_init();
+        context_.sounds.playTitleMusic();
+    });
+    startup.at(Step::GameServices, [this] {
+        if (levels_.select.everShown()) levels_.newRelease.show();
+    });
+    startup.at(Step::LaunchCount, [this] {
+        context_.player.SessionNumber.set(*context_.player.SessionNumber + 1);
+        context_.state.write();
+    });
+    startup.at(Step::ReleasedLevels, [this] { levels_.checks.askReleased(); });
 }
 
 void Features::titleEntered() {

@@ -34,7 +34,8 @@ private:
     void wireLevelSelect();
     void wireSettingsPanel();
 
-    void runStep(core::Screen step);
+    /// The shell's share of the start-up chain, after the services'.
+    void registerStartup();
     void titleEntered();
     void levelSelectEntered();
     void languageConfirmed();
@@ -49,7 +50,7 @@ private:
     levelhost::LevelHost levels_{context_, levelSaves_, services_, economy_, levelHooks()};
 
     Store store_{context_};
-    Startup startup_{context_, [this](core::Screen step) { runStep(step); }};
+    Startup startup_{context_};
     TitlePage title_{context_, [this] { titleEntered(); }};
     FirstRunChoice firstRun_{context_, [this] { economy_.daily.dailyreward(); }};
     SettingsPanel settings_{context_};

@@ -1,7 +1,5 @@
-// The start-up chain: the studio logo, then seven steps with fixed waits between them, then the title page.
+// The start-up chain's own share: the studio logo, the backdrop of the later steps, and the launch round count.
 #pragma once
-
-#include <functional>
 
 #include "core/context.h"
 
@@ -9,17 +7,17 @@ namespace vaultmere::shell {
 
 class Startup {
 public:
-    /// `runStep` does the work of a step. No step waits for what it has started.
-    Startup(core::Context& context, std::function<void(core::Screen step)> runStep);
+    explicit Startup(core::Context& context);
 
-    void begin() { context_.screens.goTo(core::Screen::Logo); }
+    /// Enters the chain's first step; every feature has registered its share by now.
+    void begin();
 
 private:
     void playLogo();
 
     core::Context& context_;
-    std::function<void(core::Screen)> runStep_;
-    stage::ClipPtr Kestrow_;            ///< The studio logo.
+    stage::ClipPtr Kestrow_;
+    stage::ClipPtr backdrop_;
     core::Saved<int> Loadstaticcount_;  ///< Counts launches round and round; saved games carry it.
     stage::Scope scope_;
 };

@@ -169,6 +169,27 @@ TEST(Pause, DuringStartUpWritesTheStateAndShowsNoPopup) {
     EXPECT_FALSE(game.shown("popupMc"));
 }
 
+TEST(Pause, DuringStartUpBringsBackOnlyWhatTheChainHasStarted) {
+    Game game(withAdverts());
+    install(game);
+    game.launch();
+    game.waitUntil([&] { return game.music() == "bgSnd"; });  // The step after "declaration", which has no label.
+    game.pause();
+    game.resume();
+    EXPECT_EQ(game.music(), "bgSnd");
+
+    // In a second launch the first app-open advert only loads, and the count rises at the step before "promote".
+    for (const std::string step : {"promote", "coremob"}) {
+        install(game, {{"SessionNumber", 1}});
+        game.launch();
+        game.waitUntil([&] { return game.screen() == step; });
+        game.pause();
+        game.setCalendar(game.calendar() + 3min);
+        game.resume();
+        EXPECT_EQ(game.shown("houseAdvert"), step == "coremob") << step;
+    }
+}
+
 TEST(Pause, AtTheStartViewLeavesTheLevelPlayable) {
     Game game;
     install(game);
