@@ -1,7 +1,5 @@
 #include "stage/painter.h"
 
-#include <cmath>
-
 namespace vaultmere::stage {
 namespace {
 
@@ -10,12 +8,12 @@ constexpr float pressedDepth = 2;
 
 }  // namespace
 
-void Painter::paint(Clip& root) {
+void Painter::paint(const Clip& root) {
     canvas_.clip(designArea);
     paint(root, {});
 }
 
-void Painter::paint(Clip& clip, Inherited from) {
+void Painter::paint(const Clip& clip, Inherited from) {
     if (!clip.visible() || !clip.present()) return;
     const Definition& definition = clip.definition();
 
@@ -29,7 +27,7 @@ void Painter::paint(Clip& clip, Inherited from) {
     from.paint.glow = from.paint.glow || clip.glow_;
     if (from.paint.opacity <= 0 || from.toScreen.flat()) return;
 
-    if (definition.loops) loop(clip);
+    drewLoop_ = drewLoop_ || definition.loops;
     if (definition.states > 1) from.playhead = clip.playhead_;
 
     const Rect outerWindow = from.window;
@@ -45,14 +43,6 @@ void Painter::paint(Clip& clip, Inherited from) {
     }
     for (const auto& child : clip.children()) paint(*child, from);
     if (definition.mask) canvas_.clip(outerWindow);
-}
-
-// A loop is only a look: it takes its place from the clock, and costs nothing while it is not seen.
-void Painter::loop(Clip& clip) {
-    const double played = std::chrono::duration<double>(now_).count() * statesPerSecond;
-    clip.playhead_ = 1 + static_cast<float>(std::fmod(played, clip.lastState()));
-    clip.state_ = std::min(static_cast<int>(clip.playhead_), clip.lastState());
-    drewLoop_ = true;
 }
 
 }  // namespace vaultmere::stage

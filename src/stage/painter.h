@@ -1,4 +1,4 @@
-// Draws a display tree from back to front.
+// Draws a display tree from back to front. Drawing changes nothing in the tree: what a touch hits never depends on it.
 #pragma once
 
 #include "platform/canvas.h"
@@ -8,9 +8,9 @@ namespace vaultmere::stage {
 
 class Painter {
 public:
-    Painter(platform::Canvas& canvas, Duration now) : canvas_(canvas), now_(now) {}
+    explicit Painter(platform::Canvas& canvas) : canvas_(canvas) {}
 
-    void paint(Clip& root);
+    void paint(const Clip& root);
     /// Whether a looping clip was drawn, so that the next frame will differ too.
     bool drewLoop() const { return drewLoop_; }
 
@@ -23,11 +23,9 @@ private:
         float playhead = 1;
     };
 
-    void paint(Clip& clip, Inherited from);
-    void loop(Clip& clip);
+    void paint(const Clip& clip, Inherited from);
 
     platform::Canvas& canvas_;
-    Duration now_;
     bool drewLoop_ = false;
 };
 

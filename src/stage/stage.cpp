@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "stage/painter.h"
 
@@ -29,11 +30,13 @@ void Stage::advanceTo(Duration time) {
         now_ = std::max(now_, *due);
         moveTweens();
         moveClips();
+        moveLoops();
         runNextTimer();
     }
     now_ = std::max(now_, time);
     moveTweens();
     moveClips();
+    moveLoops();
 }
 
 std::optional<Duration> Stage::nextDue() {
@@ -63,7 +66,7 @@ bool Stage::needsDrawing() {
 }
 
 void Stage::draw(platform::Canvas& canvas) {
-    Painter painter(canvas, now_);
+    Painter painter(canvas);
     painter.paint(*root_);
     drewLoop_ = painter.drewLoop();
     root_->needsDrawing_ = false;
@@ -86,11 +89,14 @@ void Stage::forgetOrphans() {
 void Stage::findMovingClips() {
     if (std::exchange(root_->needsScan_, false)) {
         moving_.clear();
+        loops_.clear();
         root_->forEach([this](Clip& clip) {
+            if (clip.definition().loops) loops_.push_back(clip.weak_from_this());
             if (!clip.moving_) return;
             if (!clip.movingSince_) clip.movingSince_ = now_;
             moving_.push_back(clip.weak_from_this());
         });
+        moveLoops();  // One that has just come onto the stage is in step with the clock at once.
     }
     std::erase_if(moving_, [](const std::weak_ptr<Clip>& clip) { return clip.expired() || !clip.lock()->moving_; });
 }
@@ -113,6 +119,17 @@ void Stage::moveClips() {
         const bool stateDue = clip->playing() && elapsed >= timeFor(clip->state_ + 1 - clip->playFrom_);
         clip->moving_ = progress < 1 || clip->state_ + (stateDue ? 1 : 0) < goal;
         if (stateDue) clip->enter(clip->state_ + 1);
+    }
+}
+
+// A loop is only a look, so it goes by the clock alone: it needs no timer, and nothing is due while it plays.
+void Stage::moveLoops() {
+    const double played = std::chrono::duration<double>(now_).count() * statesPerSecond;
+    for (const auto& loop : loops_) {
+        const ClipPtr clip = loop.lock();
+        if (!clip) continue;
+        clip->playhead_ = 1 + static_cast<float>(std::fmod(played, clip->lastState()));
+        clip->state_ = std::min(static_cast<int>(clip->playhead_), clip->lastState());
     }
 }
 

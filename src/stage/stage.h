@@ -72,6 +72,7 @@ private:
     void forgetOrphans();
     void findMovingClips();
     void moveClips();
+    void moveLoops();
     void moveTweens();
     void runNextTimer();
 
@@ -85,6 +86,7 @@ private:
     std::map<TimerKey, Timer> timers_;
     std::vector<Tween> tweens_;
     std::vector<std::weak_ptr<Clip>> moving_;
+    std::vector<std::weak_ptr<Clip>> loops_;
     bool drewLoop_ = false;
     std::vector<std::shared_ptr<void>> retired_;
 };

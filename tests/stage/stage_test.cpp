@@ -146,6 +146,22 @@ TEST_F(StageTest, NothingIsDrawnForWhatIsNotSeen) {
     EXPECT_FALSE(stage.nextDue());
 }
 
+TEST_F(StageTest, ALoopGoesByTheClockWhetherOrNotItIsDrawn) {
+    Part blade = pad("blade", {0, 0, 100, 100});
+    blade.definition.presence = {{5, 5}};
+    Clip& fan = place({{.states = 10, .loops = true, .children = {blade}}});
+    EXPECT_EQ(stage.root().hit({50, 50}), nullptr);
+
+    wait(4000ms / statesPerSecond + 1ms);
+    EXPECT_EQ(fan.state(), 5);
+    EXPECT_EQ(stage.root().hit({50, 50}), fan.find("blade"));
+    stage.draw(canvas);
+    wait(1ms);
+    stage.draw(canvas);
+    EXPECT_EQ(fan.state(), 5);
+    EXPECT_TRUE(stage.needsDrawing());
+}
+
 TEST_F(StageTest, ANameFindsTheClipOfTheCurrentStateAndMasksCutTouches) {
     Part lid = pad("mc", {0, 0, 100, 100});
     Part board = pad("mc", {0, 0, 400, 100});
