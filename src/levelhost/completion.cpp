@@ -35,7 +35,7 @@ void Completion::record(int level, stage::Clip& panel) {
     services_.account.levelCompleted(level);
     context_.state.write();
     services_.analytics.send(services::events::logLevelEndEvent, level);
-    services_.cloud.CheckNetBeforeSave();
+    services_.cloud.saveAfterProgress();
 
     if (level < core::lastLevel && !context_.player.hasClaimedReward(level)) rewardBox_.offer(level, reward);
     scope_.after(musicDelay, [this] { context_.sounds.playCompletionMusic(); });

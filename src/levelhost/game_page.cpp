@@ -57,7 +57,7 @@ void GamePage::startLevel(std::shared_ptr<const room::Level> level) {
 
     if (!*OTL_Complete_) {
         OTL_Complete_.set(true);
-        services_.cloud.CheckNetBeforeSave();
+        services_.cloud.saveAfterProgress();
     }
 }
 
@@ -68,7 +68,7 @@ void GamePage::leaveLevel() {
     if (auto entry = std::exchange(MainRefMc_, nullptr)) {
         saves_.store(level_, entry->save());
         entry->clip()->remove();
-        if (entry->playing()) services_.cloud.CheckNetBeforeSave();
+        if (entry->playing()) services_.cloud.saveAfterProgress();
         context_.stage.retire(std::move(entry));
     }
     context_.screens.goTo(Screen::LevelSelect);

@@ -46,7 +46,7 @@ void RewardBox::claim(int level, int reward) {
     economy_.coins.add(reward);
     context_.player.markRewardClaimed(level);
     economy_.coins.updateCoins();
-    services_.cloud.CheckNetBeforeSave();
+    services_.cloud.saveAfterProgress();
 
     // The box shows the old balance until the coins have flown there.
     box_["coinTxt"].setNumber(*context_.player.totalCoins - reward);

@@ -62,7 +62,7 @@ void Account::signInFailedHandler(const std::string& message) {
 }
 
 void Account::connected() {
-    strip_.ShowNotiPop(NotificationStrip::Notice::SignedIn);
+    strip_.show(NotificationStrip::Notice::SignedIn);
     isSignInFailed_ = false;
     isConnectedToGames_ = true;
     if (!std::exchange(logcheck_, true) && signedIn()) submitScore();
@@ -89,7 +89,7 @@ void Account::signout() {
 
 void Account::gameServices_signOutSuccessHandler() {
     if (!std::exchange(switching_, false)) return;
-    strip_.ShowNotiPop(NotificationStrip::Notice::SignedOut);
+    strip_.show(NotificationStrip::Notice::SignedOut);
     isSignInFailed_ = true;
     scope_.after(signInAgainAfter, [this] { login(); });
     hooks_.showAccount(false);

@@ -11,7 +11,7 @@ CloudChooser::CloudChooser(core::Context& context, std::function<void(Choice)> c
     SYNC_POP_.closeOnTap(scope_, "btnClose");
 }
 
-void CloudChooser::ShowSyncPop(Mode mode, const CloudCopy& cloud) {
+void CloudChooser::show(Mode mode, const CloudCopy& cloud) {
     const core::Player& local = context_.player;
     SYNC_POP_["lvl_count"].setNumber(cloud.CloudLevelCount);
     SYNC_POP_["coin_count"].setNumber(cloud.CloudCoinCount);

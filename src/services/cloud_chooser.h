@@ -16,7 +16,7 @@ public:
 
     CloudChooser(core::Context& context, std::function<void(Choice)> carryOut);
 
-    void ShowSyncPop(Mode mode, const CloudCopy& cloud);
+    void show(Mode mode, const CloudCopy& cloud);
 
 private:
     void choose(Choice choice);

@@ -14,7 +14,7 @@ constexpr int running = 2;
 SaveIndicator::SaveIndicator(core::Context& context)
     : services_(context.platform.gameServices), saveMc_(context, "saveMc"), scope_(context.stage) {}
 
-void SaveIndicator::CheckTimeToSave() {
+void SaveIndicator::show() {
     if (services_.signedIn()) {
         saveMc_.show();
         saveMc_.clip().goTo("shown");
@@ -27,7 +27,7 @@ void SaveIndicator::CheckTimeToSave() {
     });
 }
 
-void SaveIndicator::CheckTimeToSaveEnd() {
+void SaveIndicator::end() {
     scope_.clear();
     saveMc_["mc"].goTo(still);
     saveMc_.clip().goTo("away");
@@ -40,7 +40,7 @@ RetrievePopup::RetrievePopup(core::Context& context) : RT_POP_(context, "RT_POP"
     });
 }
 
-void RetrievePopup::ShowRetrievePop() {
+void RetrievePopup::show() {
     setWaiting(true);
     RT_POP_.show();
 }

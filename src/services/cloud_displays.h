@@ -10,8 +10,9 @@ class SaveIndicator {
 public:
     explicit SaveIndicator(core::Context& context);
 
-    void CheckTimeToSave();     ///< Shows it, for a few seconds at most.
-    void CheckTimeToSaveEnd();  ///< Sends it away.
+    /// For a few seconds at most.
+    void show();
+    void end();
 
 private:
     const platform::GameServices& services_;
@@ -24,7 +25,7 @@ class RetrievePopup {
 public:
     explicit RetrievePopup(core::Context& context);
 
-    void ShowRetrievePop();
+    void show();
     /// The check is over with nothing to choose: says so, and offers the close button.
     void showNothingRetrieved();
     void hide() { RT_POP_.hide(); }

@@ -11,6 +11,12 @@ using SaveOutcome = platform::GameServices::SaveOutcome;
 
 }  // namespace
 
+CloudSave::Decision CloudSave::decide(Purpose purpose, int cloudLevels, int localLevels) {
+    if (purpose == Purpose::Manual) return Decision::Ask;
+    if (cloudLevels <= localLevels) return Decision::Upload;
+    return purpose == Purpose::FirstCheck ? Decision::Adopt : Decision::Ask;
+}
+
 CloudSave::CloudSave(core::Context& context, const Hooks& hooks, Account& account, NotificationStrip& strip)
     : context_(context),
       hooks_(hooks),
@@ -20,60 +26,62 @@ CloudSave::CloudSave(core::Context& context, const Hooks& hooks, Account& accoun
       indicator_(context),
       retrievePopup_(context),
       chooser_(context, [this](CloudChooser::Choice choice) { carryOut(choice); }),
-      firstCheckProbe_(context, [this] { LoadSavedGames(); }),
-      autoSaveProbe_(context, [this] { AutoSave(); }),
+      firstCheckProbe_(context, [this] { load(); }),
+      autoSaveProbe_(context, [this] { startAutoSave(); }),
       CloudCheck1_(context.state, "CloudCheck1"),
       scope_(context.stage) {}
 
 void CloudSave::checkOnFirstConnection() {
-    isAutoCheck_ = !*CloudCheck1_;
-    if (!isAutoCheck_) return;
+    // Once the device has had its first check, a sign-in starts none, and a load that it started no longer counts as
+    // one.
+    endFlow(Purpose::FirstCheck);
+    if (*CloudCheck1_) return;
     CloudCheck1_.set(true);
+    purpose_ = Purpose::FirstCheck;
     firstCheckProbe_.start();
 }
 
-void CloudSave::CheckNetBeforeSave() {
+void CloudSave::saveAfterProgress() {
     if (account_.isConnectedToGames()) autoSaveProbe_.start();
 }
 
-void CloudSave::AutoSave() {
-    if (account_.isSignInFailed() || isSaving_ || LoadAndSave_) return;
-    isAutoCheck_ = false;
-    LoadAndSave_ = true;
-    indicator_.CheckTimeToSave();
-    LoadSavedGames();
+void CloudSave::startAutoSave() {
+    if (account_.isSignInFailed() || saving_ || purpose_ == Purpose::AutoSave) return;
+    // A load that already runs now ends as this auto-save.
+    purpose_ = Purpose::AutoSave;
+    indicator_.show();
+    load();
 }
 
-void CloudSave::CheckSnapShots() {
+void CloudSave::checkByHand() {
     if (!account_.supported()) return;
     if (!account_.signedIn()) {
         account_.showSignInPopup();
         return;
     }
-    isAutoCheck_ = false;
-    LoadAndSave_ = false;
-    retrievePopup_.ShowRetrievePop();
+    purpose_ = Purpose::Manual;
+    retrievePopup_.show();
     // A load that already runs now ends as this check; an upload leads nowhere.
-    if (isSaving_) retrievePopup_.showNothingRetrieved();
-    LoadSavedGames();
+    if (saving_) retrievePopup_.showNothingRetrieved();
+    load();
 }
 
-void CloudSave::LoadSavedGames() {
-    if (isLoading_ || isSaving_) return;
-    isLoading_ = true;
+void CloudSave::load() {
+    if (loading_ || saving_) return;
+    loading_ = true;
     services_.listSavedGames(scope_.guard([this](const Result<std::vector<std::string>>& names) {
         if (!names) {
             fail(names.reason());
         } else if (names->empty()) {
-            CreateSaveGame();
+            create();
         } else {
             savedGame_ = names->front();
-            OpenSaveGame();
+            open();
         }
     }));
 }
 
-void CloudSave::OpenSaveGame() {
+void CloudSave::open() {
     services_.openSavedGame(savedGame_, scope_.guard([this](const Result<platform::SavedGame>& game) {
         if (!game) {
             fail(game.reason());
@@ -85,7 +93,7 @@ void CloudSave::OpenSaveGame() {
     }));
 }
 
-void CloudSave::CreateSaveGame() {
+void CloudSave::create() {
     services_.createSavedGame(savedGameName, scope_.guard([this](const Result<platform::SavedGame>& game) {
         if (!game) {
             fail(game.reason());
@@ -99,10 +107,10 @@ void CloudSave::CreateSaveGame() {
 void CloudSave::fillEmptySavedGame() {
     // The upload that follows answers for both.
     services_.save({savedGame_, "", toText(context_.state.contents())}, [](SaveOutcome) {});
-    isLoading_ = false;
-    isAutoCheck_ = false;
+    loading_ = false;
+    endFlow(Purpose::FirstCheck);
     retrievePopup_.showNothingRetrieved();
-    scope_.after(uploadAfterCreation, [this] { UpdateSavedGames(); });
+    scope_.after(uploadAfterCreation, [this] { upload(); });
 }
 
 void CloudSave::compare(const std::string& payload) {
@@ -112,37 +120,33 @@ void CloudSave::compare(const std::string& payload) {
         return;
     }
     copy_ = std::move(*copy);
-    isLoading_ = false;
+    loading_ = false;
     retrievePopup_.showNothingRetrieved();  // Unless the chooser takes its place.
 
-    const bool firstCheck = std::exchange(isAutoCheck_, false);
-    const bool autoSave = std::exchange(LoadAndSave_, false);
-    if (!firstCheck && !autoSave) {
-        ask(CloudChooser::Mode::Manual);
-    } else if (copy_.CloudLevelCount <= *context_.player.levels_completed_totally) {
-        UpdateSavedGames();
-    } else if (firstCheck) {
-        adopt();
-    } else {
-        ask(CloudChooser::Mode::CloudAhead);
+    const Purpose purpose = std::exchange(purpose_, Purpose::Manual);
+    switch (decide(purpose, copy_.CloudLevelCount, *context_.player.levels_completed_totally)) {
+        case Decision::Upload: return upload();
+        case Decision::Adopt: return adopt();
+        case Decision::Ask:
+            return ask(purpose == Purpose::Manual ? CloudChooser::Mode::Manual : CloudChooser::Mode::CloudAhead);
     }
 }
 
 void CloudSave::ask(CloudChooser::Mode mode) {
-    indicator_.CheckTimeToSaveEnd();
+    indicator_.end();
     if (hooks_.levelLoaded()) return;
     retrievePopup_.hide();
-    chooser_.ShowSyncPop(mode, copy_);
+    chooser_.show(mode, copy_);
 }
 
 void CloudSave::carryOut(CloudChooser::Choice choice) {
-    if (choice == CloudChooser::Choice::Local) UpdateSavedGames();
+    if (choice == CloudChooser::Choice::Local) upload();
     if (choice != CloudChooser::Choice::Cloud) return;
     adopt();
-    isLoading_ = false;
-    isSaving_ = false;
-    indicator_.CheckTimeToSaveEnd();
-    strip_.ShowNotiPop(NotificationStrip::Notice::Restored);
+    loading_ = false;
+    saving_ = false;
+    indicator_.end();
+    strip_.show(NotificationStrip::Notice::Restored);
 }
 
 void CloudSave::adopt() {
@@ -151,30 +155,33 @@ void CloudSave::adopt() {
     hooks_.updateCoins();
 }
 
-void CloudSave::UpdateSavedGames() {
-    if (std::exchange(isSaving_, true)) return;
-    indicator_.CheckTimeToSave();
+void CloudSave::upload() {
+    if (std::exchange(saving_, true)) return;
+    indicator_.show();
     services_.save({savedGame_, description, toText(context_.state.contents())},
                    scope_.guard([this](SaveOutcome outcome) {
                        if (outcome == SaveOutcome::Failed) {
                            fail("the upload failed");
                            return;
                        }
-                       // A conflict is left to the next upload.
-                       isSaving_ = false;
-                       LoadAndSave_ = false;
-                       indicator_.CheckTimeToSaveEnd();
+                       // A conflict is not resolved: the next upload tries again.
+                       saving_ = false;
+                       endFlow(Purpose::AutoSave);
+                       indicator_.end();
                    }));
 }
 
 void CloudSave::fail(const std::string& reason) {
     context_.platform.log.write("cloud save: " + reason);
-    isLoading_ = false;
-    isSaving_ = false;
-    isAutoCheck_ = false;
-    LoadAndSave_ = false;
-    indicator_.CheckTimeToSaveEnd();
+    loading_ = false;
+    saving_ = false;
+    purpose_ = Purpose::Manual;
+    indicator_.end();
     retrievePopup_.showNothingRetrieved();
+}
+
+void CloudSave::endFlow(Purpose flow) {
+    if (purpose_ == flow) purpose_ = Purpose::Manual;
 }
 
 }  // namespace vaultmere::services

@@ -11,7 +11,7 @@ public:
 
     explicit NotificationStrip(core::Context& context) : RS_POP_(context, "RS_POP"), scope_(context.stage) {}
 
-    void ShowNotiPop(Notice notice) {
+    void show(Notice notice) {
         constexpr stage::Duration stay{1800};
         stage::Clip& strip = RS_POP_.clip();
         RS_POP_["notice"].goTo(static_cast<int>(notice));

@@ -114,7 +114,7 @@ void Features::wireSettingsPanel() {
     scope_.onTap(settings_["switchAcc"], [this] { services_.account.SwitchBetweenAccounts(); });
     scope_.onTap(settings_["gplayLogin"], [this] { services_.account.login(); });
     scope_.onTap(settings_["leader_mc"], [this] { services_.account.showLeaderBoard(); });
-    scope_.onTap(settings_["LoadcloudSave"], [this] { services_.cloud.CheckSnapShots(); });
+    scope_.onTap(settings_["LoadcloudSave"], [this] { services_.cloud.checkByHand(); });
     scope_.onTap(settings_["test_btn"], [this] { economy_.consent.ShowFun(); });
 }
 

@@ -1,4 +1,5 @@
 // Cloud saves and the leaderboard on the game services: signing in, carrying progress, refusing bad copies.
+#include "services/cloud_save.h"
 #include "services/fixture.h"
 #include "support/walker.h"
 
@@ -9,9 +10,11 @@ using namespace testing;
 
 class Cloud : public ServicesTest {
 protected:
-    void setPayload(const std::string& payload) {
+    /// A conflicting copy stands for another device's, which the service keeps until it is merged.
+    void setPayload(const std::string& payload, bool conflict = false) {
         Json accounts;
         accounts["Player"]["vaultmere3"]["payload"] = payload;
+        if (conflict) accounts["Player"]["vaultmere3"]["conflict"] = true;
         writeShared("saved-games.json", accounts);
     }
     Json savedGame() const { return readShared("saved-games.json")["Player"]["vaultmere3"]; }
@@ -117,6 +120,47 @@ TEST_F(Cloud, TheChooserCarriesOutOnlyTheConfirmedChoice) {
     EXPECT_TRUE(game.clip("RS_POP").bounds().overlaps(designArea));
     game.wait(2300ms);
     EXPECT_FALSE(game.clip("RS_POP").bounds().overlaps(designArea));
+}
+
+TEST(CloudDecision, TheCopyWithMoreLevelsIsAheadAndOnlyTheFirstCheckAdoptsItUnasked) {
+    using Purpose = services::CloudSave::Purpose;
+    using Decision = services::CloudSave::Decision;
+    struct Case {
+        Purpose purpose;
+        int cloudLevels;
+        Decision decision;
+    };
+    constexpr int localLevels = 5;
+    const std::vector<Case> cases{
+        {Purpose::FirstCheck, 4, Decision::Upload}, {Purpose::FirstCheck, 5, Decision::Upload},
+        {Purpose::FirstCheck, 6, Decision::Adopt},  {Purpose::AutoSave, 4, Decision::Upload},
+        {Purpose::AutoSave, 5, Decision::Upload},   {Purpose::AutoSave, 6, Decision::Ask},
+        {Purpose::Manual, 4, Decision::Ask},        {Purpose::Manual, 5, Decision::Ask},
+        {Purpose::Manual, 6, Decision::Ask},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const Case& c = cases[row];
+        EXPECT_EQ(services::CloudSave::decide(c.purpose, c.cloudLevels, localLevels), c.decision) << "row " << row;
+    }
+}
+
+TEST_F(Cloud, AConflictingUploadChangesNothingAndTheNextOneGoesThrough) {
+    setPayload(R"({"tcoin": 300})", true);
+    start(game, {{"tcoin", 77}, {"CloudCheck1", true}});
+    signIn(game);
+    const auto keepLocal = [&] {
+        checkByHand();
+        game.tap("LoadlocalSave");
+        game.tap("alert/yes");
+        game.wait(1s);
+    };
+    keepLocal();
+    EXPECT_EQ(cloudCopy()["tcoin"], 300);
+    EXPECT_FALSE(game.clip("saveMc").bounds().overlaps(designArea)) << "the save indicator has gone";
+
+    setPayload(R"({"tcoin": 300})");
+    keepLocal();
+    EXPECT_EQ(cloudCopy()["tcoin"], 77);
 }
 
 TEST_F(Cloud, AnAutoSaveAsksAboutACopyThatIsAheadOnceTheLevelIsLeft) {

@@ -113,9 +113,14 @@ void FolderGameServices::createSavedGame(const std::string& name,
     later([result, answer = std::move(answer)] { answer(result); });
 }
 
+// A saved game marked `conflict` stands for a version from another device that the service has not merged.
 void FolderGameServices::save(const platform::SavedGame& game, std::function<void(SaveOutcome)> answer) {
     around_.events.report("gameServices", {{"action", "save"}, {"name", game.name}, {"description", game.description}});
-    const SaveOutcome outcome = store(game) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    Json accounts = savedGames_.read();
+    const bool conflict = signedIn() && valueOf<bool>(branch(branch(accounts, account_), game.name)["conflict"]);
+    const SaveOutcome outcome = conflict      ? SaveOutcome::Conflict
+                                : store(game) ? SaveOutcome::Saved
+                                              : SaveOutcome::Failed;
     later([outcome, answer = std::move(answer)] { answer(outcome); });
 }
 
