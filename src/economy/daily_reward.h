@@ -4,7 +4,7 @@
 #include "economy/coins.h"
 #include "economy/daily_clock.h"
 #include "economy/dialog.h"
-#include "services/promotion_blocks.h"
+#include "services/promotions/promotion_blocks.h"
 
 namespace vaultmere::economy {
 

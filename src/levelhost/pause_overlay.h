@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/panel.h"
-#include "services/promotion_blocks.h"
+#include "services/promotions/promotion_blocks.h"
 
 namespace vaultmere::levelhost {
 

@@ -3,8 +3,8 @@
 
 #include "core/panel.h"
 #include "services/hooks.h"
-#include "services/new_game_promotion.h"
-#include "services/promotion_blocks.h"
+#include "services/promotions/new_game_promotion.h"
+#include "services/promotions/promotion_blocks.h"
 
 namespace vaultmere::services {
 

@@ -1,6 +1,6 @@
 // The promotion blocks: signed packages, refetching, rotation and the links that a tap may open.
-#include "services/catalogue.h"
 #include "services/fixture.h"
+#include "services/promotions/catalogue.h"
 
 namespace vaultmere::test {
 namespace {

@@ -1,7 +1,7 @@
 // The new-release and full-screen promotions' choice of slot.
 #include "services/fixture.h"
-#include "services/full_screen_promotion.h"
-#include "services/new_release_promotion.h"
+#include "services/promotions/full_screen_promotion.h"
+#include "services/promotions/new_release_promotion.h"
 
 namespace vaultmere::test {
 namespace {

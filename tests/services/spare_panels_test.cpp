@@ -1,7 +1,7 @@
 // The panels that the game does not start at present: the busy overlay and the more-games tiles.
 #include "services/busy_overlay.h"
 #include "services/fixture.h"
-#include "services/more_games_panel.h"
+#include "services/promotions/more_games_panel.h"
 
 namespace vaultmere::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "services/release_alert.h"
+#include "services/promotions/release_alert.h"
 
-#include "services/promotion_card.h"
+#include "services/promotions/promotion_card.h"
 
 namespace vaultmere::services {
 

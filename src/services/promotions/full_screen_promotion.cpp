@@ -1,6 +1,6 @@
-#include "services/full_screen_promotion.h"
+#include "services/promotions/full_screen_promotion.h"
 
-#include "services/promotion_card.h"
+#include "services/promotions/promotion_card.h"
 
 namespace vaultmere::services {
 namespace {

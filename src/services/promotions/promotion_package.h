@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "services/promotion_file.h"
+#include "services/promotions/promotion_file.h"
 
 namespace vaultmere::services {
 

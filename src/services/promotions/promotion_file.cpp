@@ -1,4 +1,4 @@
-#include "services/promotion_file.h"
+#include "services/promotions/promotion_file.h"
 
 namespace vaultmere::services {
 namespace {

@@ -4,8 +4,8 @@
 #include "core/panel.h"
 #include "services/analytics.h"
 #include "services/hooks.h"
-#include "services/promotion_file.h"
-#include "services/promotion_list.h"
+#include "services/promotions/promotion_file.h"
+#include "services/promotions/promotion_list.h"
 
 namespace vaultmere::services {
 

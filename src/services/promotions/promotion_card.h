@@ -2,7 +2,7 @@
 #pragma once
 
 #include "commonui/fit.h"
-#include "services/catalogue.h"
+#include "services/promotions/catalogue.h"
 
 namespace vaultmere::services {
 

@@ -1,4 +1,4 @@
-#include "services/catalogue.h"
+#include "services/promotions/catalogue.h"
 
 #include <sodium.h>
 

@@ -3,7 +3,7 @@
 
 #include "core/panel.h"
 #include "services/analytics.h"
-#include "services/release_alert.h"
+#include "services/promotions/release_alert.h"
 
 namespace vaultmere::services {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "services/analytics.h"
-#include "services/promotion_package.h"
+#include "services/promotions/promotion_package.h"
 
 namespace vaultmere::services {
 

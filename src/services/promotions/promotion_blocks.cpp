@@ -1,4 +1,4 @@
-#include "services/promotion_blocks.h"
+#include "services/promotions/promotion_blocks.h"
 
 #include "commonui/fit.h"
 

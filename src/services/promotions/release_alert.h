@@ -1,8 +1,8 @@
 // What the two promotions of NewReleaseAlert.xml have in common: the list, and a package with a picture for each slot.
 #pragma once
 
-#include "services/promotion_file.h"
-#include "services/promotion_list.h"
+#include "services/promotions/promotion_file.h"
+#include "services/promotions/promotion_list.h"
 
 namespace vaultmere::services {
 

@@ -7,7 +7,7 @@
 
 #include "core/context.h"
 #include "core/requests.h"
-#include "services/catalogue.h"
+#include "services/promotions/catalogue.h"
 
 namespace vaultmere::services {
 

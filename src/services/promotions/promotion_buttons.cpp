@@ -1,4 +1,4 @@
-#include "services/promotion_buttons.h"
+#include "services/promotions/promotion_buttons.h"
 
 namespace vaultmere::services {
 

@@ -1,6 +1,6 @@
-#include "services/new_release_promotion.h"
+#include "services/promotions/new_release_promotion.h"
 
-#include "services/promotion_card.h"
+#include "services/promotions/promotion_card.h"
 
 namespace vaultmere::services {
 namespace {

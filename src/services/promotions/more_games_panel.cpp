@@ -1,4 +1,4 @@
-#include "services/more_games_panel.h"
+#include "services/promotions/more_games_panel.h"
 
 namespace vaultmere::services {
 namespace {

@@ -1,7 +1,7 @@
-#include "services/promotion_package.h"
+#include "services/promotions/promotion_package.h"
 
-#include "services/promotion_card.h"
-#include "services/promotion_list.h"
+#include "services/promotions/promotion_card.h"
+#include "services/promotions/promotion_list.h"
 
 namespace vaultmere::services {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/promotion_list.h"
+#include "services/promotions/promotion_list.h"
 
 #include <charconv>
 #include <pugixml.hpp>

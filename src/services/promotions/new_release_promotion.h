@@ -2,7 +2,7 @@
 #pragma once
 
 #include "services/hooks.h"
-#include "services/release_alert.h"
+#include "services/promotions/release_alert.h"
 
 namespace vaultmere::services {
 
