@@ -2,16 +2,12 @@
 
 #include <cmath>
 
-#include "commonui/fit.h"
-
 namespace vaultmere::levelhost {
 namespace {
 
 constexpr double scoreDividend = 1'000'000;
 constexpr unsigned lowestDivisor = 140;
 constexpr unsigned divisors = 11;
-
-enum PromotionLook { Offline = 1, Online };
 
 }  // namespace
 
@@ -29,11 +25,10 @@ LevelEndPanel::LevelEndPanel(core::Context& context, services::Analytics& analyt
 
 void LevelEndPanel::fill(int level, stage::Clip& panel) {
     panel_ = panel.shared_from_this();
-    scope_.onPress(panel.at("promo_mc/Gplay_btn"), [this] { promotions_.offlineGplay_btn_clicked(); });
     // The block is laid out as the panel opens and again as the completion is recorded, so the package moves on
-    // twice with every completion.
-    showPromotion(level, panel);
-    showPromotion(level, panel);
+    // twice with every completion. While the level's reward is waiting, the reward box shows the package.
+    for (int layout = 0; layout < 2; ++layout)
+        promotions_.fillLevelEnd(panel, !context_.player.hasClaimedReward(level));
 
     panel.at("leveltxt").setNumber(level);
     panel.at("score1").setNumber(drawScore());
@@ -62,17 +57,6 @@ void LevelEndPanel::fill(int level, stage::Clip& panel) {
 
 void LevelEndPanel::showCoins() {
     if (const auto panel = panel_.lock()) panel->at("txtCoins").setNumber(economy_.coins.balance());
-}
-
-void LevelEndPanel::showPromotion(int level, stage::Clip& panel) {
-    stage::Clip& block = panel.at("promo_mc");
-    // While the level's reward is waiting, the reward box shows the promotion.
-    const stage::ClipPtr promotion = context_.player.hasClaimedReward(level) ? promotions_.exitPromotion() : nullptr;
-    block.goTo(promotion ? Online : Offline);
-    if (!promotion) return;
-    commonui::fitInto(block.at("exit_promo"), promotion);
-    block.at("pro_heading").goTo(promotions_.promocategory());
-    promotions_.TonewPromotion();
 }
 
 void LevelEndPanel::wireOtherGames(stage::Clip& panel) {

@@ -30,8 +30,6 @@ public:
     void forget() { panel_.reset(); }
 
 private:
-    /// Shows the loaded exit promotion if there is one to show, and else the way to the store.
-    void showPromotion(int level, stage::Clip& panel);
     void wireOtherGames(stage::Clip& panel);
     /// Entries count from 1; one that the settings lack has no link.
     std::string link(std::string_view listKey, int entry) const;

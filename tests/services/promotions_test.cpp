@@ -29,7 +29,8 @@ protected:
         return name;
     }
 
-    /// The states of the blocks of the daily gift, the exit panel, the reward box and the level-end panel.
+    /// The states of the blocks of the daily gift, the exit panel, the reward box, the level-end panel beside it, and
+    /// the level-end panel once the reward has been taken.
     std::vector<int> statesOfAllBlocks() {
         launch(game);
         std::vector<int> states{game.state("Daily_Gift/promo_mc"), game.state("Daily_Gift/promo_mc1")};
@@ -39,7 +40,8 @@ protected:
         game.back();
         open(game, 2);
         solveTinyRoom(game);
-        states.insert(states.end(), {game.state("RewardBox/promo_mc"), game.state("RewardBox/promo_mc1")});
+        states.insert(states.end(), {game.state("RewardBox/promo_mc"), game.state("RewardBox/promo_mc1"),
+                                     game.state("fgameCong/promo_mc")});
         game.tap("RewardBox/clm");
         game.wait(2s);
         start(game);
@@ -51,7 +53,7 @@ protected:
 };
 
 TEST_F(Promotions, ASignedPackageShowsInEveryBlock) {
-    EXPECT_THAT(statesOfAllBlocks(), Each(2));
+    EXPECT_THAT(statesOfAllBlocks(), ElementsAre(2, 2, 2, 2, 2, 1, 2)) << "the reward box has the one card first";
     EXPECT_THAT(backend.requests(".*/Exit_promo.vpk"), SizeIs(1));
     game.back();
     EXPECT_TRUE(game.shown("exit_panel/Gplay_btn") && game.shown("fgameCong/gameName"));

@@ -76,6 +76,14 @@ void PromotionBlocks::fillDailyGift(stage::Clip& panel) {
     if (fillExitBlock(panel, recommended)) rewardTap_ = &events::logDailyrewardpromo;
 }
 
+void PromotionBlocks::fillLevelEnd(stage::Clip& panel, bool rewardWaiting) {
+    if (rewardWaiting) {
+        fillOffline(panel);
+    } else {
+        fillExitBlock(panel, newRelease);
+    }
+}
+
 void PromotionBlocks::fillOffline(stage::Clip& panel) {
     panel.at("promo_mc").goTo(offline);
     scope_.onPress(panel.at("promo_mc/Gplay_btn"), [this] { offlineGplay_btn_clicked(); });

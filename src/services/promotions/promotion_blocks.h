@@ -17,17 +17,14 @@ public:
     void fillRewardBox(stage::Clip& panel);
     void fillDailyGift(stage::Clip& panel);
     void fillOffline(stage::Clip& panel);  ///< The pause overlay, which never shows a package.
-
-    // For the level-end panel, which lays out its own block.
-    stage::ClipPtr exitPromotion() { return exit_.card(); }
-    int promocategory() const { return exit_.category(); }
-    void TonewPromotion() { exit_.advance(); }
-    void offlineGplay_btn_clicked();
+    /// The level-complete panel, also when the level is recorded as completed. It leaves the surface as it was.
+    void fillLevelEnd(stage::Clip& panel, bool rewardWaiting);
 
 private:
     /// Both give whether the block now shows its package.
     bool fillExitBlock(stage::Clip& panel, int firstHeading);
     bool fillRewardBlock(stage::Clip& panel);
+    void offlineGplay_btn_clicked();
     void RewardofflineGplay_btn_clicked();
 
     core::Context& context_;
