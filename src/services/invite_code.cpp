@@ -1,7 +1,5 @@
 #include "services/invite_code.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -61,15 +59,6 @@ std::string xorString(std::string_view text, int key) {
 bool isPathSegment(std::string_view text) {
     return !text.empty() && text.find_first_of("/.#$[]") == std::string_view::npos &&
            std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::iscntrl(c) != 0; });
-}
-
-std::string escapeForLink(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        escaped += byte < followMark && std::isalnum(byte) != 0 ? std::string(1, c) : fmt::format("%{:02X}", byte);
-    }
-    return escaped;
 }
 
 }  // namespace vaultmere::services

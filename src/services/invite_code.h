@@ -12,6 +12,4 @@ std::string xorString(std::string_view text, int key);
 /// Whether a text names one entry of the database, and so cannot steer a path elsewhere.
 bool isPathSegment(std::string_view text);
 
-std::string escapeForLink(std::string_view text);
-
 }  // namespace vaultmere::services

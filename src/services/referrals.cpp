@@ -1,5 +1,6 @@
 #include "services/referrals.h"
 
+#include "package/url_encoding.h"
 #include "services/invite_code.h"
 
 namespace vaultmere::services {
@@ -56,8 +57,9 @@ void Referrals::ShareFunForRefferal() {
     isShareRefferal_.set(true);
     context_.state.write();
     if (!context_.platform.sharing.supported()) return;
-    const std::string link =
-        context_.settings.text("store.gamePage") + "&referrer=" + escapeForLink(xorString(encrptString_, key_));
+    // Every mark is escaped, as in the links that players have shared already.
+    const std::string link = context_.settings.text("store.gamePage") +
+                             "&referrer=" + urlEncoded(xorString(encrptString_, key_), Marks::Escaped);
     context_.platform.sharing.share("Reffer and Get Reward", link,
                                     scope_.guard([this] { analytics_.send(events::logsharecomplete); }));
 }

@@ -2,7 +2,7 @@
 
 #include "core/saved_state.h"
 #include "package/package.h"
-#include "services/invite_code.h"
+#include "package/url_encoding.h"
 #include "support/game.h"
 #include "support/test_backend.h"
 
@@ -111,7 +111,7 @@ void cloudCopy(const std::string& input) {
 
 void referrer(const std::string& input) {
     Game game;
-    game.settings["standins"]["referrer"] = services::escapeForLink(input);
+    game.settings["standins"]["referrer"] = urlEncoded(input);
     install(game);
     launch(game);
 }

@@ -1,4 +1,5 @@
 // Invitations: an inviter is paid once for each install, and only for a plain invite id.
+#include "package/url_encoding.h"
 #include "services/fixture.h"
 #include "services/invite_code.h"
 
@@ -51,6 +52,25 @@ TEST_F(Referrals, AnInstallCreditsItsInviterExactlyOnce) {
     EXPECT_THAT(logged(game, "REFERRAL_REWARD_CLAIMED"), SizeIs(1));
 }
 
+// Links of this form are out among players already: the scramble and the escapes must never change.
+TEST_F(Referrals, TheInviteLinkIsTheOneThatPlayersHaveShared) {
+    const std::string page = "https://store.example/details?id=vaultmere";
+    const std::string shared =
+        page + "&referrer=AZE%24%27%26%25%24%23%22%21%20%2F%2Evutsrq%27%26%25%24%23%22%21%20%2F%2Evutsrq";
+    game.settings["store"]["gamePage"] = page;
+    game.write("device-id", "0123456789abcdef0123456789abcdef");
+    start(game);
+    game.tap("play_mc");
+    game.tap("inviteshare");
+    game.tap("invitebtn");
+    game.wait(1s);
+    EXPECT_THAT(game.events("share", "link"), ElementsAre(shared));
+
+    other.settings["standins"]["referrer"] = shared.substr(shared.find("&referrer=") + std::size("referrer="));
+    start(other);
+    EXPECT_EQ(readShared("database.json")["referrals/VMR30123456789abcdef0123456789abcdef/Coin"], 10);
+}
+
 TEST_F(Referrals, OnlyWhatLeftTheCounterIsPaid) {
     invite();
     setCounter(25);
@@ -77,7 +97,7 @@ TEST_F(Referrals, AReferrerThatIsNoPlainInviteIdCreditsNobody) {
     constexpr int key = 0x1234;
     game.settings["services"]["referrals"]["key"] = key;
     const auto arriveWith = [&](const std::string& id) {
-        game.settings["standins"]["referrer"] = services::escapeForLink(services::xorString(id, key));
+        game.settings["standins"]["referrer"] = urlEncoded(services::xorString(id, key));
         start(game, {{"callOnlyOnce", false}});
     };
     for (const char* id : {"", "campaign", "VMR3/../x", "VMR3.x", "VMR3#", "VMR3$", "VMR3[", "VMR3]", "VMR3\n"}) {
