@@ -39,17 +39,16 @@ HintCharge::HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPane
     scope_.onPress(panel_["btnClose"], [this] { refuse(); });
 }
 
-void HintCharge::deductHint1PuzzleCoins(Answer answer, int level, int hintId, int kind) {
+void HintCharge::deductHint1PuzzleCoins(Answer answer, int level, int hintId) {
     context_.state.put("dontshow_hintvar", true);
-    core::SavedList<std::string>& paid = kind == 0 ? SarrShownHint_ : ZSarrShownHint_;
     const std::string key = hintKey(level, hintId);
-    if (!paid.contains(key)) {
+    if (!ZSarrShownHint_.contains(key)) {
         if (!coins_.spend(REQUIRED_HINT_PUZZLE_COINS)) {
             Hint1funSuccess_ = std::move(answer);
             panel_.show();
             return;
         }
-        paid.append(key);
+        ZSarrShownHint_.append(key);
         coins_.CalculateCoinsSpent(level, REQUIRED_HINT_PUZZLE_COINS);
     }
     hintvar_.set(true);

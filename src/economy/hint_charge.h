@@ -15,9 +15,9 @@ public:
     HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPanel, RewardedVideo& video);
 
     /// For a room in play. Answers true at once if the hint is paid for, now or before. Otherwise the too-few-coins
-    /// panel shows: its close button answers false, and its other ways out do not answer.
-    void deductHint1PuzzleCoins(Answer answer, int level, int hintId, int kind);
-    /// Whether a hint of any kind but 0 has been paid for.
+    /// panel shows: its close button answers false, and its other ways out do not answer. A room never asks for a
+    /// hint of kind 0, which only points at the back button.
+    void deductHint1PuzzleCoins(Answer answer, int level, int hintId);
     bool hintPaid(int level, int hintId) const;
 
     /// The earn panel has closed: the too-few-coins panel goes if it is no longer true.
@@ -30,8 +30,8 @@ private:
 
     core::Context& context_;
     Coins& coins_;
-    core::SavedList<std::string> SarrShownHint_;   ///< The paid hints of kind 0.
-    core::SavedList<std::string> ZSarrShownHint_;  ///< Those of every other kind.
+    core::SavedList<std::string> SarrShownHint_;   ///< Kept as it was saved: no hint of kind 0 is charged for.
+    core::SavedList<std::string> ZSarrShownHint_;  ///< The paid hints.
     core::Saved<bool> hintvar_;                    ///< A hint has been granted.
     Dialog panel_;
     Answer Hint1funSuccess_;  ///< Of the request that waits on the panel.

@@ -104,8 +104,8 @@ void GamePage::progress(int percent) {
     services_.tracking.DatabaseRequest(level_, percent);
 }
 
-void GamePage::hintWanted(int hintId, int kind, std::function<void(bool paid)> answer) {
-    economy_.hints.deductHint1PuzzleCoins(std::move(answer), level_, hintId, kind);
+void GamePage::hintWanted(int hintId, int /*kind*/, std::function<void(bool paid)> answer) {
+    economy_.hints.deductHint1PuzzleCoins(std::move(answer), level_, hintId);
 }
 
 void GamePage::asked(room::Request request) {

@@ -15,6 +15,7 @@ TEST(Hint, CostsFiveOnceAndStaysPaidAfterAKill) {
     game.tap("hint_btn");
     EXPECT_EQ(onDisk(game, "tcoin"), 0);
     EXPECT_EQ(onDisk(game, "SpentCount")[1], 5);
+    EXPECT_EQ(onDisk(game, "SarrShownHint"), Json::array()) << "a key that is kept, though nothing is added to it";
 
     game.kill();
     startLevel(game);

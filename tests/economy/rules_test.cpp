@@ -22,6 +22,12 @@ TEST(ServerTime, IsOnlyAWholeFiniteNumber) {
     }
 }
 
+TEST(PrizeWheel, EachRestAngleGivesTheSectorThatTheTurnBringsUnderThePointer) {
+    const std::vector<std::pair<int, int>> prizes{{720, 5},  {765, 15}, {810, 10},  {855, 5}, {900, 20},
+                                                  {945, 10}, {990, 5},  {1035, 10}, {1080, 5}};
+    for (const auto& [angle, prize] : prizes) EXPECT_EQ(prizeAt(angle), prize) << angle;
+}
+
 TEST(AngleBag, GivesEachAngleOnceBeforeItIsRefilled) {
     std::mt19937 random(7);
     AngleBag bag;

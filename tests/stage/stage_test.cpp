@@ -66,6 +66,13 @@ TEST_F(StageTest, TouchesBubbleAndATapNeedsPressAndReleaseOnOneClip) {
     EXPECT_THAT(notes, ElementsAre("press a", "out a", "tap b", "tap box"));
 }
 
+TEST_F(StageTest, AnAreaEndsJustBeforeItsRightAndBottomEdges) {
+    const Clip& area = place(pad("area", {0, 0, 100, 100}));
+    EXPECT_EQ(stage.root().hit({99.5F, 99.5F}), &area);
+    EXPECT_EQ(stage.root().hit({100, 50}), nullptr);
+    EXPECT_EQ(stage.root().hit({50, 100}), nullptr);
+}
+
 TEST_F(StageTest, AttachingTwiceLeavesOneHandlerAndAHandlerMayRemoveItsClip) {
     Clip& button = place(pad("button", {0, 0, 100, 100}));
     scope.onPress(button, note("replaced"));
@@ -123,10 +130,10 @@ TEST_F(StageTest, AGlideMovesTheLookWhileTouchesGoByTheState) {
 
     box.goTo(2);
     EXPECT_EQ(stage.root().hit({250, 50}), box.find("lid"));
-    wait(200ms);
+    wait(100ms);
     stage.draw(canvas);
-    EXPECT_FLOAT_EQ(canvas.lastX, 100);
-    wait(200ms);
+    EXPECT_FLOAT_EQ(canvas.lastX, 31.25F) << "a quarter of the way in time, eased in and out";
+    wait(300ms);
     stage.draw(canvas);
     EXPECT_FLOAT_EQ(canvas.lastX, 200);
     EXPECT_FALSE(stage.needsDrawing());
