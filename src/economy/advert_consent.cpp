@@ -17,13 +17,13 @@ AdvertConsent::AdvertConsent(core::Context& context, std::function<void()> start
     scope_.onState(progress, progress.lastState(), [this] { consentrtpopup_.hide(); });
 }
 
-void AdvertConsent::consentInformation_checked() {
+void AdvertConsent::askForStatus() {
     context_.platform.adverts.setUp(context_.settings.text("economy.adverts.appID"));
     context_.platform.consent.requestUpdate(scope_.guard([this](bool succeeded) {
         if (succeeded) {
             statusArrived();
         } else {
-            adintialize();
+            initialiseAdverts();
         }
     }));
 }
@@ -35,11 +35,11 @@ void AdvertConsent::statusArrived() {
     if (consent.status() == Status::Required && consent.formAvailable()) {
         requestForm();
     } else {
-        adintialize();
+        initialiseAdverts();
     }
 }
 
-void AdvertConsent::ShowFun() {
+void AdvertConsent::showFormAgain() {
     consentrtpopup_.show();
     consentrtpopup_["pros"].play(2);
     requestForm();
@@ -49,17 +49,17 @@ void AdvertConsent::requestForm() {
     context_.platform.consent.loadForm(scope_.guard([this](bool loaded) {
         if (!loaded) return;
         consentrtpopup_.hide();
-        context_.platform.consent.showForm(scope_.guard([this] { formDismissedHandler(); }));
+        context_.platform.consent.showForm(scope_.guard([this] { formDismissed(); }));
     }));
 }
 
-void AdvertConsent::formDismissedHandler() {
-    adintialize();
+void AdvertConsent::formDismissed() {
+    initialiseAdverts();
     consent_showed_.set(true);
     adspanel_.hide();
 }
 
-void AdvertConsent::adintialize() {
+void AdvertConsent::initialiseAdverts() {
     if (std::exchange(initialised_, true)) return;
     context_.platform.adverts.initialise();
     startUnits_();

@@ -11,12 +11,12 @@ public:
     AdvertConsent(core::Context& context, std::function<void()> startUnits);
 
     /// Sets the advert service up and asks for the consent status; once in each launch.
-    void consentInformation_checked();
+    void askForStatus();
     /// The settings panel's consent button: shows the form again.
-    void ShowFun();
+    void showFormAgain();
 
     /// Consent was obtained or the form dismissed, in this run or an earlier one.
-    bool consent_showed() const { return *consent_showed_; }
+    bool settled() const { return *consent_showed_; }
 
     void showNoAdvertPanel() { adspanel_.show(); }
     void hideNoAdvertPanel() { adspanel_.hide(); }
@@ -24,8 +24,8 @@ public:
 private:
     void statusArrived();
     void requestForm();
-    void formDismissedHandler();
-    void adintialize();  ///< The once-per-run initialisation.
+    void formDismissed();
+    void initialiseAdverts();  ///< Once in a run.
 
     core::Context& context_;
     std::function<void()> startUnits_;

@@ -4,10 +4,10 @@
 
 namespace vaultmere::economy {
 
-void AppOpenAdvert::appOpenAdInit() {
+void AppOpenAdvert::setUp() {
     platform::AdvertEvents events;
     events.loaded = [this] {
-        if (!std::exchange(firstshowappOpenAd_, true)) showappOpenAd();
+        if (!std::exchange(firstshowappOpenAd_, true)) showIfLoaded();
     };
     events.loadFailed = [this] { analytics_.send(services::events::logAPPOPENADfaildEvent); };
     events.shown = [this] { analytics_.send(services::events::logAPPOPENADSuccessEvent); };
@@ -17,7 +17,7 @@ void AppOpenAdvert::appOpenAdInit() {
     if (appOpenAd_) appOpenAd_->load();
 }
 
-void AppOpenAdvert::showappOpenAd() {
+void AppOpenAdvert::showIfLoaded() {
     if (!appOpenAd_) return;
     if (!appOpenAd_->loaded()) {
         appOpenAd_->load();

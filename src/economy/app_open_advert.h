@@ -13,9 +13,9 @@ class AppOpenAdvert {
 public:
     AppOpenAdvert(core::Context& context, services::Analytics& analytics) : context_(context), analytics_(analytics) {}
 
-    void appOpenAdInit();
+    void setUp();
     /// Shows the advert if one is loaded, but never in the first launch; otherwise only asks for one.
-    void showappOpenAd();
+    void showIfLoaded();
 
 private:
     core::Context& context_;

@@ -15,12 +15,12 @@ AppPause::AppPause(core::Context& context, core::LevelSaves& levelSaves, const H
       backAfterLong_(std::move(backAfterLong)),
       popupMc_(context, "popupMc"),
       scope_(context.stage) {
-    context.platform.lifeCycle.deactivate = scope_.guard([this] { deActivate(); });
-    context.platform.lifeCycle.activate = scope_.guard([this] { Activate(); });
-    scope_.onPress(popupMc_["continu"], [this] { continueFun(); });
+    context.platform.lifeCycle.deactivate = scope_.guard([this] { pauseGame(); });
+    context.platform.lifeCycle.activate = scope_.guard([this] { cameBack(); });
+    scope_.onPress(popupMc_["continu"], [this] { resumeGame(); });
 }
 
-void AppPause::deActivate() {
+void AppPause::pauseGame() {
     deActivatedate_ = context_.platform.clock.sinceEpoch();
     isAppInBackground_ = true;
     context_.sounds.stopAll();
@@ -35,7 +35,7 @@ void AppPause::deActivate() {
     context_.state.write();
 }
 
-void AppPause::userIdele1() {
+void AppPause::pauseIdlePlayer() {
     context_.sounds.stopAll();
     context_.sounds.effectsoundoff.store();
     pauseAndStoreRoom();
@@ -48,18 +48,18 @@ void AppPause::pauseAndStoreRoom() {
     if (const core::LevelSave save = room->save()) levelSaves_.store(room->number(), save);
 }
 
-void AppPause::Activate() {
+void AppPause::cameBack() {
     const bool wasPaused = std::exchange(isAppInBackground_, false);
     if (!wasPaused) return;
     // A pause during start-up shows no popup, so no continue button will bring the music back.
-    if (!popupMc_.visible()) continueFun();
+    if (!popupMc_.visible()) resumeGame();
     if (context_.startup.reached(core::Step::ReleasedLevels) &&
         context_.platform.clock.sinceEpoch() - deActivatedate_ >= longAbsence) {
         backAfterLong_();
     }
 }
 
-void AppPause::continueFun() {
+void AppPause::resumeGame() {
     context_.sounds.stopAll();
     popupMc_.hide();
     room::LevelEntry* room = hooks_.room();

@@ -17,18 +17,18 @@ public:
              std::function<void()> backAfterLong);
 
     /// Silences and saves the game, takes a running room's controls away and shows the pause popup.
-    void deActivate();
-    /// Undoes deActivate.
-    void continueFun();
+    void pauseGame();
+    /// Undoes pauseGame.
+    void resumeGame();
 
     bool inBackground() const { return isAppInBackground_; }
 
     /// For a player who has gone idle: silences the game and pauses the room. Nothing calls it at present.
-    void userIdele1();
+    void pauseIdlePlayer();
 
 private:
     void pauseAndStoreRoom();
-    void Activate();
+    void cameBack();
 
     core::Context& context_;
     core::LevelSaves& levelSaves_;

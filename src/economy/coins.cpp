@@ -36,7 +36,7 @@ bool Coins::spend(int price) {
     return true;
 }
 
-void Coins::updateCoins() {
+void Coins::showAndSave() {
     for (const Display& display : displays_) display.field->setNumber(balance(display.currency));
     hooks_.showBalances();
     account(Currency::Keys).store();
@@ -48,7 +48,7 @@ void Coins::showIn(stage::Clip& field, Currency currency) {
     displays_.push_back({field.shared_from_this(), currency});
 }
 
-void Coins::CalculateCoinsSpent(int level, int amount) {
+void Coins::countSpent(int level, int amount) {
     setSpent(level, spent(level) + amount);
 }
 

@@ -15,19 +15,19 @@ public:
     Coins(core::Context& context, const Hooks& hooks);
 
     int balance(Currency currency = Currency::Coins) const;
-    /// Neither shows nor saves: the caller records what was paid for, then calls updateCoins, so that both share a
+    /// Neither shows nor saves: the caller records what was paid for, then calls showAndSave, so that both share a
     /// write.
     void add(int amount, Currency currency = Currency::Coins);
     /// As add. Takes nothing, and gives false, when the balance is short.
     [[nodiscard]] bool spend(int price);
 
     /// Refreshes every display of the balances, a loaded level's too, and writes the state file.
-    void updateCoins();
+    void showAndSave();
     /// Makes a text field one of those displays.
     void showIn(stage::Clip& field, Currency currency = Currency::Coins);
 
     /// Counts coins spent on hints in a level.
-    void CalculateCoinsSpent(int level, int amount);
+    void countSpent(int level, int amount);
     /// Since the level was last completed.
     int spent(int level) const;
     void resetSpent(int level);

@@ -34,7 +34,7 @@ void DailyClock::check() {
         return;
     }
     if (recording_) return;
-    gettime([this](double now) {
+    askServerTime([this](double now) {
         if (*openingUnrecorded_) {
             record(now);
         } else if (now - *gift_opened_server_Time_ > secondsPerDay) {
@@ -54,7 +54,7 @@ void DailyClock::recordOpening() {
     context_.state.write();
 
     recording_ = true;
-    gettime([this](double now) { record(now); });
+    askServerTime([this](double now) { record(now); });
 }
 
 void DailyClock::record(double seconds) {
@@ -63,7 +63,7 @@ void DailyClock::record(double seconds) {
     context_.state.write();
 }
 
-void DailyClock::gettime(std::function<void(double)> onTime) {
+void DailyClock::askServerTime(std::function<void(double)> onTime) {
     // The id only keeps caches from answering.
     const std::string id = std::to_string(context_.platform.clock.sinceEpoch().count());
     platform::Request request{context_.settings.address("economy.timeServer", "kestrowgames/GetDate1.php?id=" + id)};

@@ -22,7 +22,7 @@ public:
     void recordOpening();
 
 private:
-    void gettime(std::function<void(double seconds)> onTime);
+    void askServerTime(std::function<void(double seconds)> onTime);
     void record(double seconds);
 
     core::Context& context_;

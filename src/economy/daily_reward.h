@@ -14,7 +14,7 @@ public:
                 Coins& coins);
 
     /// The daily check: opens the panel if the gift is due and the title page is showing.
-    void dailyreward() { clock_.check(); }
+    void check() { clock_.check(); }
 
 private:
     struct Row;

@@ -15,13 +15,13 @@ EarnPanel::EarnPanel(core::Context& context, Coins& coins, RewardedVideo& video,
             action();
         });
     };
-    onButton("p1", [this] { earnCoins(); });
-    onButton("p2", [this] { earnCoins2(); });
-    onButton("mcWatchVideo", [this, &video] { video.displayIncentivizedAd(mcEarnCoins_["pros1"]); });
+    onButton("p1", [this] { openOnCoins(); });
+    onButton("p2", [this] { openOnKeys(); });
+    onButton("mcWatchVideo", [this, &video] { video.show(mcEarnCoins_["pros1"]); });
     onButton("btnClose", [this, closed = std::move(closed)] {
         mcEarnCoins_.hide();
         closed(selectedState_);
-        coins_.updateCoins();
+        coins_.showAndSave();
     });
 }
 
@@ -33,7 +33,7 @@ void EarnPanel::open(Currency tab, Selection selection) {
     mcEarnCoins_["p1"].goTo(coinsTab ? "selected" : "plain");
     mcEarnCoins_["p2"].goTo(coinsTab ? "plain" : "selected");
     mcEarnCoins_.show();
-    coins_.updateCoins();
+    coins_.showAndSave();
 }
 
 }  // namespace vaultmere::economy

@@ -14,9 +14,9 @@ public:
     EarnPanel(core::Context& context, Coins& coins, RewardedVideo& video, std::function<void(Selection)> closed);
 
     /// Opens on the coins tab.
-    void earnCoins(Selection selection = Selection::JustEarnCoins) { open(Currency::Coins, selection); }
+    void openOnCoins(Selection selection = Selection::JustEarnCoins) { open(Currency::Coins, selection); }
     /// Opens on the keys tab.
-    void earnCoins2() { open(Currency::Keys, Selection::JustEarnCoins); }
+    void openOnKeys() { open(Currency::Keys, Selection::JustEarnCoins); }
 
     /// The tab shown last, which decides what a video pays.
     Currency tab() const { return tab_; }

@@ -7,7 +7,7 @@ Economy::Economy(core::Context& context, core::LevelSaves& levelSaves, services:
     : hooks(std::move(callbacks)),
       coins(context, hooks),
       keyConverter(context, coins),
-      pause(context, levelSaves, hooks, [this] { appOpenAdvert.showappOpenAd(); }),
+      pause(context, levelSaves, hooks, [this] { appOpenAdvert.showIfLoaded(); }),
       consent(context, [this] { startAdvertUnits(); }),
       interstitials(context, analytics, pause, hooks),
       appOpenAdvert(context, analytics),
@@ -28,7 +28,7 @@ Economy::Economy(core::Context& context, core::LevelSaves& levelSaves, services:
 }
 
 void Economy::start() {
-    consent.consentInformation_checked();
+    consent.askForStatus();
 }
 
 void Economy::titleEntered() {
@@ -36,32 +36,32 @@ void Economy::titleEntered() {
     highlight.dismiss();
     rateMe.dismiss();
     wheel.titleEntered();
-    giftBox.InitDailyBonus();
+    giftBox.showNextBonus();
     keyConverter.offer();
 }
 
 void Economy::levelSelectEntered() {
     hints.dismiss();
-    giftBox.InitDailyBonus();
+    giftBox.showNextBonus();
 }
 
 void Economy::startAdvertUnits() {
-    interstitials.InitInterstitials();
-    video.InitRewarded();
-    appOpenAdvert.appOpenAdInit();
+    interstitials.setUp();
+    video.setUp();
+    appOpenAdvert.setUp();
 }
 
 void Economy::payForVideo(bool atOnce) {
     if (atOnce) {
         coins.add(WATCH_VIDEO_COINS);
-        coins.updateCoins();
+        coins.showAndSave();
     } else {
-        rewardPopup.rewardPopVis(earnPanel.tab());
+        rewardPopup.offer(earnPanel.tab());
     }
 }
 
 void Economy::earnPanelClosed(Selection selection) {
-    hints.checkYouHaveEnoughCoins();
+    hints.earnPanelClosed();
     if (selection == Selection::Walkthrough) earnPanel["mcGiftBox"].hide();
 }
 

@@ -16,16 +16,16 @@ GiftBox::GiftBox(core::Context& context, EarnPanel& earnPanel)
       RewardStance_(context.state, "RewardStance", 1),
       mcGiftNotFound_(context, "mcGiftNotFound"),
       scope_(context.stage) {
-    scope_.onTap(earnPanel["bonus"], [this] { DailyGift(); });
+    scope_.onTap(earnPanel["bonus"], [this] { tapped(); });
     mcGiftNotFound_.closeOnTap(scope_, "btnClose");
 }
 
-void GiftBox::InitDailyBonus() {
+void GiftBox::showNextBonus() {
     const auto rung = static_cast<std::size_t>(*RewardStance_) - 1;
     earnPanel_["Nxt_Reward_txt"].setNumber(BonusRewards[rung < BonusRewards.size() ? rung : 0]);
 }
 
-void GiftBox::DailyGift() {
+void GiftBox::tapped() {
     context_.sounds.click();
     if (!available()) mcGiftNotFound_.show();
 }

@@ -10,9 +10,9 @@ public:
     GiftBox(core::Context& context, EarnPanel& earnPanel);
 
     /// Shows the next bonus on the earn panel's tile; for every entry of the title page and the level select.
-    void InitDailyBonus();
+    void showNextBonus();
     /// A tap on any gift-box button.
-    void DailyGift();
+    void tapped();
 
     /// The level select shows the gift's timer while this is false.
     bool available() const { return *isGiftBoxAvaiable_; }

@@ -48,7 +48,7 @@ commonui::HighlightLook Highlight::look(int level) const {
     return {.on = on(level), .priced = !on(level) && !owned(level), .price = REQUIRED_GLITER_COINS};
 }
 
-void Highlight::gliteronofffun(int level) {
+void Highlight::toggle(int level) {
     level_ = level;
     analytics_.send(services::events::logGliterGlowClicked, level);
     if (on(level)) {
@@ -87,7 +87,7 @@ void Highlight::confirm() {
 
 void Highlight::sendToEarn() {
     GliterMC_.hide();
-    earnPanel_.earnCoins(Selection::Highlight);
+    earnPanel_.openOnCoins(Selection::Highlight);
 }
 
 void Highlight::switchTo(bool on) {
@@ -96,7 +96,7 @@ void Highlight::switchTo(bool on) {
     } else {
         arrGliterEnabled_.remove(level());
     }
-    coins_.updateCoins();
+    coins_.showAndSave();
     GliterMC_.hide();
 
     room::LevelEntry* room = hooks_.room();

@@ -19,7 +19,7 @@ public:
     commonui::HighlightLook look(int level) const;
 
     /// The play bar's highlight button.
-    void gliteronofffun(int level);
+    void toggle(int level);
     void dismiss();
 
 private:

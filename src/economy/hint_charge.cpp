@@ -29,17 +29,17 @@ HintCharge::HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPane
     for (const char* button : {"btnConfirm", "btnConfirm1"}) {
         scope_.onPress(panel_[button], [this, &earnPanel] {
             context_.sounds.click();
-            earnPanel.earnCoins(Selection::Hint);
+            earnPanel.openOnCoins(Selection::Hint);
         });
     }
     scope_.onPress(panel_["btnConfirm_ADS"], [this, &video] {
         video.payNextAtOnce();
-        video.displayIncentivizedAd(panel_["pros"]);
+        video.show(panel_["pros"]);
     });
     scope_.onPress(panel_["btnClose"], [this] { refuse(); });
 }
 
-void HintCharge::deductHint1PuzzleCoins(Answer answer, int level, int hintId) {
+void HintCharge::charge(Answer answer, int level, int hintId) {
     context_.state.put("dontshow_hintvar", true);
     const std::string key = hintKey(level, hintId);
     if (!ZSarrShownHint_.contains(key)) {
@@ -49,11 +49,11 @@ void HintCharge::deductHint1PuzzleCoins(Answer answer, int level, int hintId) {
             return;
         }
         ZSarrShownHint_.append(key);
-        coins_.CalculateCoinsSpent(level, REQUIRED_HINT_PUZZLE_COINS);
+        coins_.countSpent(level, REQUIRED_HINT_PUZZLE_COINS);
     }
     hintvar_.set(true);
     dismiss();
-    coins_.updateCoins();
+    coins_.showAndSave();
     answer(true);
 }
 
@@ -61,7 +61,7 @@ bool HintCharge::hintPaid(int level, int hintId) const {
     return ZSarrShownHint_.contains(hintKey(level, hintId));
 }
 
-void HintCharge::checkYouHaveEnoughCoins() {
+void HintCharge::earnPanelClosed() {
     if (coins_.balance() >= REQUIRED_HINT_PUZZLE_COINS) dismiss();
 }
 

@@ -17,11 +17,11 @@ public:
     /// For a room in play. Answers true at once if the hint is paid for, now or before. Otherwise the too-few-coins
     /// panel shows: its close button answers false, and its other ways out do not answer. A room never asks for a
     /// hint of kind 0, which only points at the back button.
-    void deductHint1PuzzleCoins(Answer answer, int level, int hintId);
+    void charge(Answer answer, int level, int hintId);
     bool hintPaid(int level, int hintId) const;
 
     /// The earn panel has closed: the too-few-coins panel goes if it is no longer true.
-    void checkYouHaveEnoughCoins();
+    void earnPanelClosed();
     /// Takes the too-few-coins panel away without an answer. Gives whether it was showing.
     bool dismiss();
 

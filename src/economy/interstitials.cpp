@@ -18,7 +18,7 @@ Interstitials::Interstitials(core::Context& context, services::Analytics& analyt
       adload_(context, "AdLoadMc"),
       scope_(context.stage) {}
 
-void Interstitials::InitInterstitials() {
+void Interstitials::setUp() {
     platform::AdvertEvents events;
     events.loadFailed = [this] {
         analytics_.send(services::events::logFullVideoRequestFailed);
@@ -26,48 +26,48 @@ void Interstitials::InitInterstitials() {
     };
     events.shown = [this] {
         analytics_.send(services::events::logFullVideoSuccessEvent);
-        pause_.deActivate();
+        pause_.pauseGame();
     };
     events.failedToShow = [this] { adload_.hide(); };
     events.dismissed = [this] {
-        pause_.continueFun();
+        pause_.resumeGame();
         ads_count_ = 0;
         adload_.hide();
-        LoadInterstitials();
+        load();
     };
     interstitial_ = context_.platform.adverts.makeUnit(
         platform::AdvertKind::Interstitial, context_.settings.text("economy.adverts.videoads"), std::move(events));
-    LoadInterstitials();
+    load();
 }
 
-void Interstitials::LoadInterstitials() {
+void Interstitials::load() {
     if (!interstitial_) return;
     interstitial_->load();
     analytics_.send(services::events::logFullVideoRequestEvent);
 }
 
 void Interstitials::loadIfMissing() {
-    if (!loaded()) LoadInterstitials();
+    if (!loaded()) load();
 }
 
-void Interstitials::ShowInterstitials() {
+void Interstitials::showIfLoaded() {
     if (loaded()) {
         interstitial_->show();
     } else {
         adload_.hide();
-        LoadInterstitials();
+        load();
     }
 }
 
 void Interstitials::startTimer() {
-    if (myTimer_ == 0) myTimer_ = scope_.every(timeItration, [this] { ShowTimeBasedAds(); });
+    if (myTimer_ == 0) myTimer_ = scope_.every(timeItration, [this] { minutePlayed(); });
 }
 
-void Interstitials::ShowTimeBasedAds() {
+void Interstitials::minutePlayed() {
     if (pause_.inBackground() || hooks_.room() == nullptr) return;
     if (++ads_count_ < adShowCount) return;
     if (loaded()) adload_.show();
-    scope_.after(warning, [this] { ShowInterstitials(); });
+    scope_.after(warning, [this] { showIfLoaded(); });
 }
 
 }  // namespace vaultmere::economy

@@ -9,14 +9,14 @@
 
 namespace vaultmere::economy {
 
-/// Until InitInterstitials has made the unit, nothing is loaded or shown.
+/// Until setUp has made the unit, nothing is loaded or shown.
 class Interstitials {
 public:
     Interstitials(core::Context& context, services::Analytics& analytics, AppPause& pause, const Hooks& hooks);
 
-    void InitInterstitials();
+    void setUp();
     /// Shows the advert if one is loaded, and otherwise only asks for one.
-    void ShowInterstitials();
+    void showIfLoaded();
     /// Starts counting the minutes played, if that has not begun; for every entry of the game page.
     void startTimer();
     /// For when the network is back.
@@ -24,8 +24,8 @@ public:
 
 private:
     bool loaded() const { return interstitial_ && interstitial_->loaded(); }
-    void LoadInterstitials();
-    void ShowTimeBasedAds();
+    void load();
+    void minutePlayed();
 
     core::Context& context_;
     services::Analytics& analytics_;

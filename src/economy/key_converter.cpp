@@ -13,7 +13,7 @@ constexpr std::chrono::milliseconds lingering{1500};
 KeyConverter::KeyConverter(core::Context& context, Coins& coins)
     : context_(context), coins_(coins), popup_(context, "key_converter_popup"), scope_(context.stage) {
     popup_["rate"].setNumber(coinsPerKey);
-    scope_.onPress(popup_["convert_btn"], [this] { Key_convert(); });
+    scope_.onPress(popup_["convert_btn"], [this] { convert(); });
 }
 
 void KeyConverter::offer() {
@@ -23,12 +23,12 @@ void KeyConverter::offer() {
     popup_.show();
 }
 
-void KeyConverter::Key_convert() {
+void KeyConverter::convert() {
     context_.sounds.playEffect("coincollect");
-    fly(scope_, popup_["coin1"], [this] { key_converter_popup_VisibleFalse(); });
+    fly(scope_, popup_["coin1"], [this] { payOut(); });
 }
 
-void KeyConverter::key_converter_popup_VisibleFalse() {
+void KeyConverter::payOut() {
     // Only a damaged save holds so many keys that their worth would not fit.
     const int keys = coins_.balance(Currency::Keys);
     const int room = std::max(std::numeric_limits<int>::max() / 2 - coins_.balance(), 0);
@@ -37,7 +37,7 @@ void KeyConverter::key_converter_popup_VisibleFalse() {
     showBalances();
     scope_.after(lingering, [this] {
         popup_.hide();
-        coins_.updateCoins();
+        coins_.showAndSave();
     });
 }
 

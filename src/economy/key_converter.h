@@ -16,8 +16,8 @@ public:
     void offer();
 
 private:
-    void Key_convert();
-    void key_converter_popup_VisibleFalse();  ///< The conversion itself.
+    void convert();
+    void payOut();
     void showBalances();
 
     core::Context& context_;

@@ -30,30 +30,30 @@ PrizeWheel::PrizeWheel(core::Context& context, Coins& coins, EarnPanel& earnPane
     int sector = 0;
     for (const int prize : wheelPrizes) spinmc_[fmt::format("h{}/prize", ++sector)].setNumber(prize);
 
-    scope_.onPress(earnPanel["spwheel"], [this] { spin_fun(); });
-    scope_.onPress(spinmc_["spinner"], [this] { spinclickfun(); });
+    scope_.onPress(earnPanel["spwheel"], [this] { show(); });
+    scope_.onPress(spinmc_["spinner"], [this] { spin(); });
     scope_.onPress(spinmc_["sbtnClose"], [this, &earnPanel] {
         context_.sounds.click();
         spinmc_.hide();
-        earnPanel.earnCoins();
+        earnPanel.openOnCoins();
     });
 }
 
 void PrizeWheel::titleEntered() {
     bag_ = {};
     spinmc_.hide();
-    SpinWheelTimeHandler();
+    checkWait();
 }
 
-void PrizeWheel::spin_fun() {
+void PrizeWheel::show() {
     context_.sounds.click();
     spinmc_.show();
     if (spinning_) return;
     spinmc_["sctxt"].setNumber(coins_.balance());
-    SpinWheelTimeHandler();
+    checkWait();
 }
 
-void PrizeWheel::spinclickfun() {
+void PrizeWheel::spin() {
     context_.sounds.click();
     if (spinning_ || allowance_.spins() == 0) return;
     spinning_ = true;
@@ -72,10 +72,10 @@ void PrizeWheel::spinclickfun() {
     const int angle = bag_.draw(context_.random);
     stage::Pose stop = wheel.pose();
     stop.rotation = static_cast<float>(angle);
-    scope_.tween(wheel, stop, spinLength, [this, angle] { stopspinner(prizeAt(angle)); });
+    scope_.tween(wheel, stop, spinLength, [this, angle] { stopped(prizeAt(angle)); });
 }
 
-void PrizeWheel::stopspinner(int prize) {
+void PrizeWheel::stopped(int prize) {
     context_.sounds.playEffect(prize == jackpot ? "spingift" : "rrpop");
     stage::Clip& popup = spinmc_["s1"];
     popup.at("ssb1").setNumber(prize);
@@ -87,33 +87,33 @@ void PrizeWheel::stopspinner(int prize) {
 void PrizeWheel::pay(int prize) {
     allowance_.use();
     coins_.add(prize);
-    coins_.updateCoins();
+    coins_.showAndSave();
     refresh();
     context_.sounds.playEffect("coinsmovement");
-    fly(scope_, spinmc_["gemanimationspin"], [this] { coincollected(); });
+    fly(scope_, spinmc_["gemanimationspin"], [this] { collected(); });
 }
 
-void PrizeWheel::coincollected() {
+void PrizeWheel::collected() {
     spinning_ = false;
     spinmc_["spinner"].setInput(true);
     spinmc_["s1"].jumpTo(1);
     spinmc_["sctxt"].setNumber(coins_.balance());
-    if (allowance_.spins() == 0) spin_fun();
+    if (allowance_.spins() == 0) show();
 }
 
-void PrizeWheel::SpinWheelTimeHandler() {
+void PrizeWheel::checkWait() {
     allowance_.update();
     if (!allowance_.waiting()) {
         scope_.cancel(std::exchange(SpinTimerdaily_, 0));
     } else if (SpinTimerdaily_ == 0) {
-        SpinTimerdaily_ = scope_.every(tick, [this] { Spinhandler(); });
+        SpinTimerdaily_ = scope_.every(tick, [this] { countDown(); });
     }
     refresh();
 }
 
-void PrizeWheel::Spinhandler() {
-    SpinWheelTimeHandler();
-    if (!allowance_.waiting()) spin_fun();
+void PrizeWheel::countDown() {
+    checkWait();
+    if (!allowance_.waiting()) show();
 }
 
 void PrizeWheel::refresh() {

@@ -12,15 +12,15 @@ public:
 
     void titleEntered();
     /// Shows the panel; for a press on any wheel button.
-    void spin_fun();
+    void show();
 
 private:
-    void spinclickfun();
-    void stopspinner(int prize);
+    void spin();
+    void stopped(int prize);
     void pay(int prize);
-    void coincollected();
-    void SpinWheelTimeHandler();  ///< Looks at the wait, and keeps the countdown ticking while it lasts.
-    void Spinhandler();           ///< One tick.
+    void collected();
+    void checkWait();  ///< Looks at the wait, and keeps the countdown ticking while it lasts.
+    void countDown();  ///< One second of the wait.
     void refresh();
 
     core::Context& context_;

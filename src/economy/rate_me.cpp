@@ -8,15 +8,15 @@ RateMe::RateMe(core::Context& context, services::Analytics& analytics)
       ratemeshowyes_(context.state, "ratemeshowyes"),
       ratemepanel_(context, "ratemepanel"),
       scope_(context.stage) {
-    scope_.onPress(ratemepanel_["yes"], [this] { yesfunn(); });
-    scope_.onPress(ratemepanel_["no"], [this] { nofunn(); });
+    scope_.onPress(ratemepanel_["yes"], [this] { agreed(); });
+    scope_.onPress(ratemepanel_["no"], [this] { declined(); });
 }
 
-void RateMe::ratemepopfun() {
+void RateMe::offer() {
     if (!*ratemeshowyes_) ratemepanel_.show();
 }
 
-void RateMe::yesfunn() {
+void RateMe::agreed() {
     analytics_.send(services::events::logRatingEvent, "RATEUS_YES");
     dismiss();
     if (!context_.platform.rating.supported()) return;
@@ -24,7 +24,7 @@ void RateMe::yesfunn() {
     context_.platform.rating.requestReview();
 }
 
-void RateMe::nofunn() {
+void RateMe::declined() {
     analytics_.send(services::events::logRatingEvent, "RATEUS_NO");
     dismiss();
 }

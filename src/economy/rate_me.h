@@ -11,12 +11,12 @@ public:
     RateMe(core::Context& context, services::Analytics& analytics);
 
     /// Shows the prompt, unless a yes has already led to the store's review.
-    void ratemepopfun();
+    void offer();
     void dismiss() { ratemepanel_.hide(); }
 
 private:
-    void yesfunn();
-    void nofunn();
+    void agreed();
+    void declined();
 
     core::Context& context_;
     services::Analytics& analytics_;

@@ -16,25 +16,25 @@ int rewardIn(Currency currency) {
 RewardPopup::RewardPopup(core::Context& context, Coins& coins)
     : context_(context), coins_(coins), rewardpop_(context, "rewardpop"), scope_(context.stage) {}
 
-void RewardPopup::rewardPopVis(Currency currency) {
+void RewardPopup::offer(Currency currency) {
     scope_.clear();
     rewardpop_.clip().goTo(currency == Currency::Coins ? "coins" : "key");
     rewardpop_["xtxt"].setNumber(rewardIn(currency));
     showBalances();
-    scope_.onPress(rewardpop_["clm1"], [this, currency] { RewardAdFun(currency); });
+    scope_.onPress(rewardpop_["clm1"], [this, currency] { claim(currency); });
     rewardpop_.show();
 }
 
-void RewardPopup::RewardAdFun(Currency currency) {
+void RewardPopup::claim(Currency currency) {
     context_.sounds.click();
     scope_.off(rewardpop_["clm1"], stage::Touch::Press);
     coins_.add(rewardIn(currency), currency);
-    coins_.updateCoins();
+    coins_.showAndSave();
     context_.sounds.playEffect("coincollect");
-    fly(scope_, rewardpop_[currency == Currency::Coins ? "coin1" : "key1"], [this] { RCoinAnim(); });
+    fly(scope_, rewardpop_[currency == Currency::Coins ? "coin1" : "key1"], [this] { landed(); });
 }
 
-void RewardPopup::RCoinAnim() {
+void RewardPopup::landed() {
     showBalances();
     scope_.after(lingering, [this] { rewardpop_.hide(); });
 }

@@ -11,11 +11,11 @@ public:
     RewardPopup(core::Context& context, Coins& coins);
 
     /// Offers one video's worth of a currency. The popup closes only after the claim.
-    void rewardPopVis(Currency currency);
+    void offer(Currency currency);
 
 private:
-    void RewardAdFun(Currency currency);  ///< The claim.
-    void RCoinAnim();                     ///< The reward has landed.
+    void claim(Currency currency);
+    void landed();
     void showBalances();
 
     core::Context& context_;

@@ -8,7 +8,7 @@ RewardedVideo::RewardedVideo(core::Context& context, services::Analytics& analyt
                              AdvertConsent& consent, Listener listener)
     : context_(context), analytics_(analytics), pause_(pause), consent_(consent), listener_(std::move(listener)) {}
 
-void RewardedVideo::InitRewarded() {
+void RewardedVideo::setUp() {
     platform::AdvertEvents events;
     events.loaded = [this] {
         if (std::exchange(IWantToSeeVideoNow_, false)) rewardedVideoAd_->show();
@@ -23,7 +23,7 @@ void RewardedVideo::InitRewarded() {
     if (rewardedVideoAd_) rewardedVideoAd_->load();
 }
 
-void RewardedVideo::displayIncentivizedAd(stage::Clip& spinner) {
+void RewardedVideo::show(stage::Clip& spinner) {
     if (!rewardedVideoAd_) return;
     rewardbtnclk_ = true;
     spinner.show();
@@ -37,7 +37,7 @@ void RewardedVideo::displayIncentivizedAd(stage::Clip& spinner) {
 }
 
 void RewardedVideo::loadFailed() {
-    if (consent_.consent_showed() && std::exchange(rewardbtnclk_, false)) consent_.showNoAdvertPanel();
+    if (consent_.settled() && std::exchange(rewardbtnclk_, false)) consent_.showNoAdvertPanel();
     hideSpinners();
 }
 
@@ -45,13 +45,13 @@ void RewardedVideo::opened() {
     analytics_.send(services::events::logRewardVideoOpenedEvent,
                     listener_.dismissHintPanel() ? "NoCoinPop" : "Shop_MC");
     hideSpinners();
-    pause_.deActivate();
+    pause_.pauseGame();
 }
 
 void RewardedVideo::closed() {
     consent_.hideNoAdvertPanel();
     hideSpinners();
-    pause_.continueFun();
+    pause_.resumeGame();
     rewardedVideoAd_->load();
 }
 

@@ -24,11 +24,11 @@ public:
     RewardedVideo(core::Context& context, services::Analytics& analytics, AppPause& pause, AdvertConsent& consent,
                   Listener listener);
 
-    void InitRewarded();
+    void setUp();
 
     /// Shows a video now, or as soon as one has loaded, and `spinner` until it opens or fails. Does nothing until
-    /// InitRewarded has made the unit.
-    void displayIncentivizedAd(stage::Clip& spinner);
+    /// setUp has made the unit.
+    void show(stage::Clip& spinner);
     /// The next reward is paid without the reward popup.
     void payNextAtOnce() { InLevel_ = true; }
 

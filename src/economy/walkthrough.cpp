@@ -48,9 +48,9 @@ Walkthrough::Walkthrough(core::Context& context, Coins& coins, EarnPanel& earnPa
             action();
         });
     };
-    onButton("btnConfirm", [this] { deductCoinsWalkthrough(); });
-    onButton("btnConfirm1", [&earnPanel] { earnPanel.earnCoins(Selection::Walkthrough); });
-    onButton("btnConfirm2", [this] { gotoWalkthroughPage(); });
+    onButton("btnConfirm", [this] { buy(); });
+    onButton("btnConfirm1", [&earnPanel] { earnPanel.openOnCoins(Selection::Walkthrough); });
+    onButton("btnConfirm2", [this] { openVideo(); });
     onButton("btnClose", [this] { dismiss(); });
     onButton("chk_box", [this] {
         dontshow_videovar_.set(!*dontshow_videovar_);
@@ -64,10 +64,10 @@ int Walkthrough::price(int level) const {
     return level == 1 && player.beginner() ? 0 : walkthroughPriceAfter(*player.levels_completed_totally);
 }
 
-void Walkthrough::deductWalkthroughCoins1(int level) {
+void Walkthrough::open(int level) {
     level_ = level;
     if (price(level) == 0) {
-        gotoWalkthroughPage();
+        openVideo();
     } else if (bought()) {
         show(Page::Bought);
     } else {
@@ -80,7 +80,7 @@ void Walkthrough::show(Page page) {
     mcWalkthrough_["num"].setNumber(price(level_));
     mcWalkthrough_["chk_box"].goTo(*dontshow_videovar_ ? 2 : 1);
     mcWalkthrough_.show();
-    coins_.updateCoins();
+    coins_.showAndSave();
 }
 
 bool Walkthrough::bought() const {
@@ -89,18 +89,18 @@ bool Walkthrough::bought() const {
     return index < arrWalkthroughEnabled_->size() && (*arrWalkthroughEnabled_)[index] == level;
 }
 
-void Walkthrough::deductCoinsWalkthrough() {
+void Walkthrough::buy() {
     if (coins_.spend(price(level_))) {
-        gotoWalkthroughPage();
+        openVideo();
     } else {
         show(Page::TooFewCoins);
     }
 }
 
-void Walkthrough::gotoWalkthroughPage() {
+void Walkthrough::openVideo() {
     const int level = level_;
     arrWalkthroughEnabled_.edit([level](Json& list) { list[static_cast<std::size_t>(level)] = level; });
-    coins_.updateCoins();
+    coins_.showAndSave();
     dismiss();
     context_.platform.links.open(link());
 }

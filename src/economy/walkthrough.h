@@ -16,7 +16,7 @@ public:
 
     int price(int level) const;
     /// The play bar's walkthrough button.
-    void deductWalkthroughCoins1(int level);
+    void open(int level);
     void dismiss() { mcWalkthrough_.hide(); }
 
 private:
@@ -24,8 +24,8 @@ private:
 
     void show(Page page);
     bool bought() const;
-    void deductCoinsWalkthrough();
-    void gotoWalkthroughPage();
+    void buy();
+    void openVideo();
     std::string link() const;
 
     core::Context& context_;

@@ -26,7 +26,7 @@ void BadgeDownloads::tapped(int level) {
     const BadgeState badge = badgeOf(level);
     if (badge == BadgeState::Stored) return deletion_.offerLevel(level);
     if (badge != BadgeState::Absent) return;
-    if (services_.network.isNetworkFailed()) return nointernet_popup_.show();
+    if (services_.network.offline()) return nointernet_popup_.show();
     level_load_popup_["txt1"].setValues({std::to_string(level)});
     level_load_popup_.ask([this, level] { enqueue(level); });
 }

@@ -22,13 +22,13 @@ Completion::Completion(core::Context& context, services::Services& services, eco
       scope_(context.stage) {}
 
 void Completion::record(int level, stage::Clip& panel) {
-    services_.tracking.DatabaseRequest1(level, "completed");
-    services_.tracking.DatabaseRequest(level, fullProgress);
+    services_.tracking.reportLevel(level, "completed");
+    services_.tracking.reportProgress(level, fullProgress);
     deletion_.recordCompletion(level);
     panel_.fill(level, panel);
-    economy_.rateMe.ratemepopfun();
-    services_.social.socialPop(level);
-    services_.fullScreen.ShowFullPromoFun(level);
+    economy_.rateMe.offer();
+    services_.social.levelCompleted(level);
+    services_.fullScreen.levelCompleted(level);
 
     const int reward = rewardFor(settleSpentCoins(level));
     context_.player.markCompleted(level);

@@ -29,7 +29,7 @@ void DownloadPopup::open() {
 }
 
 void DownloadPopup::refresh() {
-    download_popup_["txtInfo1"].setVisible(services_.network.isNetworkFailed());
+    download_popup_["txtInfo1"].setVisible(services_.network.offline());
     for (int block = 1; block <= lastBlock; ++block) showRow(block);
 }
 
@@ -49,7 +49,7 @@ void DownloadPopup::showRow(int block) {
 
 void DownloadPopup::downloadBlock(int block) {
     context_.sounds.click();
-    if (services_.network.isNetworkFailed()) return;
+    if (services_.network.offline()) return;
     services_.analytics.send(services::events::logLevelbulkdownload, block);
     downloads_.add(block);
 }

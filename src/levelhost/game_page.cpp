@@ -36,17 +36,17 @@ void GamePage::enter() {
     context_.sounds.click();
     loader_.start(level_);
     economy_.interstitials.startTimer();
-    if (*initial_level_loaded_) economy_.interstitials.ShowInterstitials();
+    if (*initial_level_loaded_) economy_.interstitials.showIfLoaded();
 }
 
 void GamePage::startLevel(std::shared_ptr<const room::Level> level) {
-    services_.tracking.DatabaseRequest1(level_, "started");
+    services_.tracking.reportLevel(level_, "started");
     initial_level_loaded_.set(true);
     economy_.highlight.levelLoaded(level_);
     context_.sounds.stopAll();
     background_.fetchAfter(level_);
     isWaitingTimeArr_.addOnce(level_);
-    services_.tracking.DatabaseRequest(level_, 1);
+    services_.tracking.reportProgress(level_, 1);
     services_.analytics.send(services::events::logLevelStartEvent, level_);
 
     levelSave_ = saves_.take(level_);
@@ -101,18 +101,18 @@ bool GamePage::hintPaid(int hintId) const {
 }
 
 void GamePage::progress(int percent) {
-    services_.tracking.DatabaseRequest(level_, percent);
+    services_.tracking.reportProgress(level_, percent);
 }
 
 void GamePage::hintWanted(int hintId, int /*kind*/, std::function<void(bool paid)> answer) {
-    economy_.hints.deductHint1PuzzleCoins(std::move(answer), level_, hintId);
+    economy_.hints.charge(std::move(answer), level_, hintId);
 }
 
 void GamePage::asked(room::Request request) {
     switch (request) {
-        case room::Request::Walkthrough: return economy_.walkthrough.deductWalkthroughCoins1(level_);
-        case room::Request::Highlight: return economy_.highlight.gliteronofffun(level_);
-        case room::Request::EarnCoins: return economy_.earnPanel.earnCoins();
+        case room::Request::Walkthrough: return economy_.walkthrough.open(level_);
+        case room::Request::Highlight: return economy_.highlight.toggle(level_);
+        case room::Request::EarnCoins: return economy_.earnPanel.openOnCoins();
         case room::Request::Pause: return pause_.show();
         case room::Request::Language: MainRefMc_->clip()->hide(); return hooks_.chooseLanguage();
         case room::Request::Rate: return hooks_.rate();

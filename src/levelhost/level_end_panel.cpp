@@ -43,11 +43,11 @@ void LevelEndPanel::fill(int level, stage::Clip& panel) {
     scope_.onPress(panel.at("playagnbtn2"), [this] {
         forget();
         hooks_.replay();
-        economy_.interstitials.ShowInterstitials();
+        economy_.interstitials.showIfLoaded();
     });
     scope_.onPress(panel.at("earnbtn1"), [this] {
         context_.sounds.click();
-        economy_.earnPanel.earnCoins();
+        economy_.earnPanel.openOnCoins();
     });
     scope_.onPress(panel.at("CongRate"), hooks_.rate);
     scope_.onPress(panel.at("sharebtn"), hooks_.share);

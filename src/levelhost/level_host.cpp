@@ -10,19 +10,19 @@ LevelHost::LevelHost(core::Context& shared, core::LevelSaves& levelSaves, servic
 
 void LevelHost::wireLevelSelect() {
     scope_.onTap(select["downlolad_btn"], [this] { downloadPopup.open(); });
-    scope_.onTap(select["mcgameSelect1"], [this] { services.account.showLeaderBoard(); });
-    scope_.onTap(select["inviteshare"], [this] { services.referrals.invitepopuptrue(); });
-    scope_.onTap(select["bonus"], [this] { economy.giftBox.DailyGift(); });
+    scope_.onTap(select["mcgameSelect1"], [this] { services.account.openLeaderboard(); });
+    scope_.onTap(select["inviteshare"], [this] { services.referrals.openInvite(); });
+    scope_.onTap(select["bonus"], [this] { economy.giftBox.tapped(); });
     scope_.onTap(select["moregames_mc"], [this] {
         context.sounds.click();
-        services.promotionButtons.moregamesvisibleFun();
+        services.promotionButtons.openMakerPage();
     });
     scope_.onTap(select["earnbtn"], [this] {
-        economy.earnPanel.earnCoins();
+        economy.earnPanel.openOnCoins();
         context.sounds.click();
     });
     scope_.onTap(select["earnbtnkey"], [this] {
-        economy.earnPanel.earnCoins2();
+        economy.earnPanel.openOnKeys();
         context.sounds.click();
     });
 }

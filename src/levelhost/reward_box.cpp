@@ -32,7 +32,7 @@ void RewardBox::offer(int level, int reward) {
     box_.show();
 
     scope_.onPress(box_["clm"], [this, level, reward] { claim(level, reward); });
-    scope_.onPress(box_["watchAD"], [this] { economy_.video.displayIncentivizedAd(box_["pros"]); });
+    scope_.onPress(box_["watchAD"], [this] { economy_.video.show(box_["pros"]); });
 }
 
 void RewardBox::dismiss() {
@@ -45,7 +45,7 @@ void RewardBox::claim(int level, int reward) {
     box_["clm"].goTo(Claimed);
     economy_.coins.add(reward);
     context_.player.markRewardClaimed(level);
-    economy_.coins.updateCoins();
+    economy_.coins.showAndSave();
     services_.cloud.saveAfterProgress();
 
     // The box shows the old balance until the coins have flown there.

@@ -31,16 +31,15 @@ bool Account::available() {
     return availability == Availability::Available;
 }
 
-void Account::CheckPlayGamesServices() {
+void Account::setUp() {
     if (!available()) return;
-    services_.initialise(
-        {.initialised = scope_.guard([this] { initialisedHandler(); }),
-         .signedIn = scope_.guard([this] { signInSuccessHandler(); }),
-         .signInFailed = scope_.guard([this](const std::string& message) { signInFailedHandler(message); }),
-         .signedOut = scope_.guard([this] { gameServices_signOutSuccessHandler(); })});
+    services_.initialise({.initialised = scope_.guard([this] { onInitialised(); }),
+                          .signedIn = scope_.guard([this] { onSignedIn(); }),
+                          .signInFailed = scope_.guard([this](const std::string& message) { onSignInFailed(message); }),
+                          .signedOut = scope_.guard([this] { onSignedOut(); })});
 }
 
-void Account::initialisedHandler() {
+void Account::onInitialised() {
     if (*context_.player.SessionNumber > 1 && signedIn()) connected();
 }
 
@@ -48,7 +47,7 @@ void Account::login() {
     if (available()) services_.signIn();
 }
 
-void Account::signInSuccessHandler() {
+void Account::onSignedIn() {
     connected();
     if (context_.screens.startedUp()) loginpopup_.hide();
     services_.loadPlayer(scope_.guard([this](const Result<std::string>& name) {
@@ -56,7 +55,7 @@ void Account::signInSuccessHandler() {
     }));
 }
 
-void Account::signInFailedHandler(const std::string& message) {
+void Account::onSignInFailed(const std::string& message) {
     isSignInFailed_ = true;
     context_.platform.log.write("the sign-in failed: " + message);
 }
@@ -70,24 +69,24 @@ void Account::connected() {
     onConnected_();
 }
 
-void Account::SwitchBetweenAccounts() {
+void Account::switchAccounts() {
     context_.sounds.click();
     if (signedIn()) {
-        signout();
+        signOutToSwitch();
     } else {
         showSignInPopup();
     }
 }
 
 // A disconnect does not always take at once, so it is tried three times before the plain sign-out.
-void Account::signout() {
+void Account::signOutToSwitch() {
     switching_ = true;
     services_.disconnect();
     if (signedIn()) services_.disconnect();
     if (signedIn() && !services_.disconnect()) services_.signOut();
 }
 
-void Account::gameServices_signOutSuccessHandler() {
+void Account::onSignedOut() {
     if (!std::exchange(switching_, false)) return;
     strip_.show(NotificationStrip::Notice::SignedOut);
     isSignInFailed_ = true;
@@ -111,7 +110,7 @@ void Account::submitScore() {
     if (std::exchange(leaderclick_, false)) services_.showLeaderboard(Lead_ID_);
 }
 
-void Account::showLeaderBoard() {
+void Account::openLeaderboard() {
     if (signedIn()) {
         services_.showLeaderboard(Lead_ID_);
     } else {

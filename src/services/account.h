@@ -14,31 +14,31 @@ public:
     /// `onConnected` runs whenever the player signs in, or is found signed in.
     Account(core::Context& context, const Hooks& hooks, NotificationStrip& strip, std::function<void()> onConnected);
 
-    void CheckPlayGamesServices();  ///< The set-up at start.
+    void setUp();
 
     bool supported() const { return services_.supported(); }
     bool signedIn() const { return services_.signedIn(); }
     /// True until the player is known to be signed in, and again after a failure or a sign-out.
-    bool isSignInFailed() const { return isSignInFailed_; }
+    bool signInFailed() const { return isSignInFailed_; }
     /// The player has been signed in at some time in this run.
-    bool isConnectedToGames() const { return isConnectedToGames_; }
+    bool connectedInThisRun() const { return isConnectedToGames_; }
 
     void login();
-    void SwitchBetweenAccounts();
+    void switchAccounts();
     void showSignInPopup() { loginpopup_.show(); }
 
     /// Posts the score; a player who is not signed in is asked to after every fourth level.
     void levelCompleted(int level);
-    void showLeaderBoard();
+    void openLeaderboard();
 
 private:
     bool available();
-    void initialisedHandler();
-    void signInSuccessHandler();
-    void signInFailedHandler(const std::string& message);
-    void gameServices_signOutSuccessHandler();
+    void onInitialised();
+    void onSignedIn();
+    void onSignInFailed(const std::string& message);
+    void onSignedOut();
     void connected();
-    void signout();
+    void signOutToSwitch();
     void submitScore();
 
     core::Context& context_;

@@ -10,11 +10,11 @@ public:
     explicit BusyOverlay(core::Context& context) : LoaderAnim_(context, "LoaderAnim"), scope_(context.stage) {}
 
     /// Shows it; it goes by itself unless it is stopped sooner.
-    void startanim() {
+    void show() {
         LoaderAnim_.show();
-        scope_.after(longestShowing, [this] { stopanim(); });
+        scope_.after(longestShowing, [this] { hide(); });
     }
-    void stopanim() { LoaderAnim_.hide(); }
+    void hide() { LoaderAnim_.hide(); }
 
 private:
     static constexpr stage::Duration longestShowing{2000};

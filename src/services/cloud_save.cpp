@@ -42,11 +42,11 @@ void CloudSave::checkOnFirstConnection() {
 }
 
 void CloudSave::saveAfterProgress() {
-    if (account_.isConnectedToGames()) autoSaveProbe_.start();
+    if (account_.connectedInThisRun()) autoSaveProbe_.start();
 }
 
 void CloudSave::startAutoSave() {
-    if (account_.isSignInFailed() || saving_ || purpose_ == Purpose::AutoSave) return;
+    if (account_.signInFailed() || saving_ || purpose_ == Purpose::AutoSave) return;
     // A load that already runs now ends as this auto-save.
     purpose_ = Purpose::AutoSave;
     indicator_.show();
@@ -152,7 +152,7 @@ void CloudSave::carryOut(CloudChooser::Choice choice) {
 void CloudSave::adopt() {
     context_.state.adopt(copy_.sharedobj4);
     context_.state.write();
-    hooks_.updateCoins();
+    hooks_.refreshBalances();
 }
 
 void CloudSave::upload() {

@@ -9,24 +9,24 @@ ExitPanel::ExitPanel(core::Context& context, const Hooks& hooks, PromotionBlocks
       newGame_(newGame),
       exit_panel_(context, "exit_panel"),
       scope_(context.stage) {
-    scope_.onTap(exit_panel_["exit_btn"], [this] { quitFun22(); });
-    scope_.onTap(exit_panel_["enter_inside"], [this] { Enter_in(); });
+    scope_.onTap(exit_panel_["exit_btn"], [this] { leave(); });
+    scope_.onTap(exit_panel_["enter_inside"], [this] { stay(); });
 }
 
 void ExitPanel::takeBackKey() {
-    context_.platform.lifeCycle.back = scope_.guard([this] { buttonPressed(); });
+    context_.platform.lifeCycle.back = scope_.guard([this] { backKey(); });
 }
 
-void ExitPanel::buttonPressed() {
+void ExitPanel::backKey() {
     hooks_.hideStoreConfirm();
     if (exit_panel_.visible()) {
         exit_panel_.hide();
     } else {
-        exitVisible();
+        open();
     }
 }
 
-void ExitPanel::exitVisible() {
+void ExitPanel::open() {
     exit_panel_["skp"].setVisible(!hooks_.levelLoaded());
     exit_panel_["skip1"].setVisible(hooks_.levelLoaded());
     exit_panel_.show();
@@ -37,11 +37,11 @@ void ExitPanel::exitVisible() {
     }
 }
 
-void ExitPanel::quitFun22() {
+void ExitPanel::leave() {
     context_.sounds.click();
     if (hooks_.levelLoaded()) {
-        hooks_.MainMenu();
-        newGame_.newGamePromotion();
+        hooks_.leaveLevel();
+        newGame_.checkOnLeaving();
         context_.screens.goTo(core::Screen::Title);
     } else {
         context_.platform.lifeCycle.deactivate();  // Saves, as going to the background does.
@@ -49,7 +49,7 @@ void ExitPanel::quitFun22() {
     }
 }
 
-void ExitPanel::Enter_in() {
+void ExitPanel::stay() {
     context_.sounds.click();
     exit_panel_.hide();
 }

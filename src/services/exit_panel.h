@@ -14,12 +14,12 @@ public:
 
     /// Until this is called, the back key closes the application.
     void takeBackKey();
-    void exitVisible();  ///< Opens the panel.
+    void open();
 
 private:
-    void buttonPressed();  ///< The back key.
-    void quitFun22();      ///< Exit.
-    void Enter_in();       ///< Stay.
+    void backKey();
+    void leave();
+    void stay();
 
     core::Context& context_;
     const Hooks& hooks_;

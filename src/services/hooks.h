@@ -8,13 +8,13 @@ namespace vaultmere::services {
 
 struct Hooks {
     std::function<bool()> levelLoaded;
-    std::function<bool()> atEndView;  ///< A level is loaded, and its room is at its end view.
-    std::function<void()> MainMenu;   ///< Leaves the level as its Home button does.
+    std::function<bool()> atEndView;   ///< A level is loaded, and its room is at its end view.
+    std::function<void()> leaveLevel;  ///< Leaves the level as its Home button does.
 
     std::function<void(const std::string& link)> confirmStoreLink;  ///< Opens promoyes, whose Yes opens the link.
     std::function<void()> hideStoreConfirm;
 
-    std::function<void()> updateCoins;               ///< Refreshes every display of the balances.
+    std::function<void()> refreshBalances;           ///< Refreshes every display of the balances.
     std::function<void(bool signedIn)> showAccount;  ///< The settings panel offers switchAcc, or else gplayLogin.
     std::function<void()> showNews;                  ///< Shows the current screen's mark exm.
 

@@ -46,7 +46,7 @@ void appendUnit(std::string& text, unsigned unit) {
 
 }  // namespace
 
-std::string xorString(std::string_view text, int key) {
+std::string scramble(std::string_view text, int key) {
     std::string scrambled;
     while (!text.empty()) {
         const auto unit = takeUnit(text);

@@ -9,13 +9,13 @@ namespace vaultmere::services {
 class NetworkMonitor {
 public:
     NetworkMonitor(core::Context& context, const Hooks& hooks)
-        : hooks_(hooks), monitor_(context, [this](bool available) { onConnection(available); }) {}
+        : hooks_(hooks), monitor_(context, [this](bool available) { statusArrived(available); }) {}
 
     void start() { monitor_.start(); }
-    bool isNetworkFailed() const { return isNetworkFailed_; }
+    bool offline() const { return isNetworkFailed_; }
 
 private:
-    void onConnection(bool available) {
+    void statusArrived(bool available) {
         const bool hadFailed = std::exchange(isNetworkFailed_, !available);
         if (!available) {
             hooks_.networkLost();

@@ -29,29 +29,29 @@ Referrals::Referrals(core::Context& context, const Hooks& hooks, Analytics& anal
       scope_(context.stage) {
     if (isPathSegment(context.platform.deviceId)) encrptString_ = constanString_ + context.platform.deviceId;
 
-    scope_.onTap(Invitepopup_["invitebtn"], [this] { ShareFunForRefferal(); });
+    scope_.onTap(Invitepopup_["invitebtn"], [this] { share(); });
     Invitepopup_.closeOnTap(scope_, "closebtn");
     refferalRewrdPopUp_.closeOnTap(scope_, "closeBtn");
     stage::Clip& coins = refferalRewrdPopUp_["coin1"];
     scope_.onState(coins, coins.lastState(), [this, &coins] {
         coins.goTo(1);
-        refferalRewardcompeted();
+        claimLanded();
     });
 }
 
 void Referrals::start() {
     if (!database_.supported() || encrptString_.empty()) return;
-    if (!*callOnlyOnce_) gettingRefferalurl();
-    if (*isShareRefferal_) checkSharedReward();
+    if (!*callOnlyOnce_) askInstallReferrer();
+    if (*isShareRefferal_) checkWaitingCoins();
 }
 
-void Referrals::invitepopuptrue() {
+void Referrals::openInvite() {
     Invitepopup_["coinbox"].setNumber(refferalBonus);
     Invitepopup_.show();
     context_.sounds.click();
 }
 
-void Referrals::ShareFunForRefferal() {
+void Referrals::share() {
     if (encrptString_.empty()) return;
     analytics_.send(events::loginvitefrends);
     isShareRefferal_.set(true);
@@ -59,46 +59,46 @@ void Referrals::ShareFunForRefferal() {
     if (!context_.platform.sharing.supported()) return;
     // Every mark is escaped, as in the links that players have shared already.
     const std::string link = context_.settings.text("store.gamePage") +
-                             "&referrer=" + urlEncoded(xorString(encrptString_, key_), Marks::Escaped);
+                             "&referrer=" + urlEncoded(scramble(encrptString_, key_), Marks::Escaped);
     context_.platform.sharing.share("Reffer and Get Reward", link,
                                     scope_.guard([this] { analytics_.send(events::logsharecomplete); }));
 }
 
-void Referrals::gettingRefferalurl() {
+void Referrals::askInstallReferrer() {
     context_.platform.installReferrer.query(scope_.guard([this](const Result<std::string>& referrer) {
         if (!referrer) return;
-        vaidateUrl(*referrer);
+        creditInviter(*referrer);
         callOnlyOnce_.set(true);
         context_.state.write();
     }));
 }
 
-void Referrals::vaidateUrl(const std::string& referrer) {
-    const std::string RefferalId = xorString(referrer, key_);
+void Referrals::creditInviter(const std::string& referrer) {
+    const std::string RefferalId = scramble(referrer, key_);
     if (RefferalId.find(constanString_) == std::string::npos || !isPathSegment(RefferalId)) return;
     database_.transact(
         counterOf(RefferalId), [](int coins) { return coins + refferalBonus; },
         scope_.guard([this](const Result<int>& before) {
-            if (before) disconnectSetValue();
+            if (before) writePresence();
         }));
 }
 
-void Referrals::checkSharedReward() {
+void Referrals::checkWaitingCoins() {
     database_.read(counterOf(encrptString_), scope_.guard([this](const Result<int>& counter) {
-        if (counter && *counter > 0) callrefferalRewrdPopUp(*counter);
+        if (counter && *counter > 0) offerClaim(*counter);
     }));
 }
 
-void Referrals::callrefferalRewrdPopUp(int counter) {
+void Referrals::offerClaim(int counter) {
     Tempvalue_ = counter;
     const int friends = counter / refferalBonus;
     refferalRewrdPopUp_["txtCoins"].setNumber(*context_.player.totalCoins);
     refferalRewrdPopUp_["cointxt"].setText(fmt::format("{}X{}={}", friends, refferalBonus, friends * refferalBonus));
     refferalRewrdPopUp_.show();
-    scope_.onPress(refferalRewrdPopUp_["claimBtn"], [this] { refferalRewardClaimFun(); });
+    scope_.onPress(refferalRewrdPopUp_["claimBtn"], [this] { claim(); });
 }
 
-void Referrals::refferalRewardClaimFun() {
+void Referrals::claim() {
     context_.sounds.click();
     scope_.off(refferalRewrdPopUp_["claimBtn"], stage::Touch::Press);
     context_.sounds.coinSound();
@@ -106,20 +106,20 @@ void Referrals::refferalRewardClaimFun() {
 }
 
 // Only what has left the counter is paid, or a failed reduction would pay again at every launch.
-void Referrals::refferalRewardcompeted() {
+void Referrals::claimLanded() {
     database_.transact(
         counterOf(encrptString_), [offered = Tempvalue_](int coins) { return coins - offered; },
         scope_.guard([this](const Result<int>& before) {
-            if (before && *before > 0) addcoins(std::min(*before, Tempvalue_));
-            if (before) disconnectSetValue();
+            if (before && *before > 0) pay(std::min(*before, Tempvalue_));
+            if (before) writePresence();
             scope_.after(closeAfterClaim, [this] {
                 refferalRewrdPopUp_.hide();
-                hooks_.updateCoins();
+                hooks_.refreshBalances();
             });
         }));
 }
 
-void Referrals::addcoins(int coins) {
+void Referrals::pay(int coins) {
     analytics_.send(events::logreferalrewardclaim);
     core::Saved<int>& totalCoins = context_.player.totalCoins;
     totalCoins.set(*totalCoins + coins);
@@ -127,7 +127,7 @@ void Referrals::addcoins(int coins) {
     refferalRewrdPopUp_["txtCoins"].setNumber(*totalCoins);
 }
 
-void Referrals::disconnectSetValue() {
+void Referrals::writePresence() {
     database_.setPresence("status/" + encrptString_, "connected", "disconnected");
 }
 

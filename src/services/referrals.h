@@ -13,18 +13,18 @@ public:
 
     /// Credits this install's inviter, once, and looks for coins that wait for this player.
     void start();
-    void invitepopuptrue();  ///< An invite button: opens the invite popup.
+    void openInvite();
 
 private:
-    void ShareFunForRefferal();
-    void gettingRefferalurl();
-    void vaidateUrl(const std::string& referrer);  ///< Credits the inviter that it names, if it names one.
-    void checkSharedReward();
-    void callrefferalRewrdPopUp(int counter);
-    void refferalRewardClaimFun();
-    void refferalRewardcompeted();
-    void addcoins(int coins);
-    void disconnectSetValue();  ///< Writes this player's presence.
+    void share();
+    void askInstallReferrer();
+    void creditInviter(const std::string& referrer);  ///< If the referrer names one.
+    void checkWaitingCoins();
+    void offerClaim(int counter);
+    void claim();
+    void claimLanded();
+    void pay(int coins);
+    void writePresence();
 
     core::Context& context_;
     const Hooks& hooks_;

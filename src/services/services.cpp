@@ -12,13 +12,13 @@ Services::Services(core::Context& shared, Hooks shell) : context(shared), hooks(
     });
     startup.at(Step::GameServices, [this] {
         referrals.start();
-        account.CheckPlayGamesServices();
+        account.setUp();
     });
     startup.at(Step::LaunchCount, [this] { tracking.lookUpCountry(); });
     startup.at(Step::Reports, [this] {
         analytics.send(events::logPlayerEntryEvent);
-        tracking.uniqplayerDatabaseRequest1();
-        newGame.newGamePromotion1();
+        tracking.reportLaunch();
+        newGame.readList();
     });
 }
 

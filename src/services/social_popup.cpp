@@ -29,7 +29,7 @@ void SocialPopup::wire(std::string_view button, std::string linkKey, core::Saved
     });
 }
 
-void SocialPopup::socialPop(int level) {
+void SocialPopup::levelCompleted(int level) {
     if (level % levelsBetweenShowings == 0 && !(*socA_ && *socB_ && *socC_)) socialPopUps_.show();
 }
 

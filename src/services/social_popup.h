@@ -9,7 +9,7 @@ class SocialPopup {
 public:
     explicit SocialPopup(core::Context& context);
 
-    void socialPop(int level);  ///< The level has been completed.
+    void levelCompleted(int level);
     void hide() { socialPopUps_.hide(); }
 
 private:

@@ -11,11 +11,11 @@ const std::string dailyUsers = "CommonAnalytics/DailyActiveUsers/";
 void Tracking::lookUpCountry() {
     requests_.get(context_.settings.address("services.tracking.geolocationHost", "json/"),
                   [this](const platform::Reply& reply) {
-                      if (reply.ok) onGeoComplete(reply.body);
+                      if (reply.ok) countryArrived(reply.body);
                   });
 }
 
-void Tracking::onGeoComplete(const std::string& reply) {
+void Tracking::countryArrived(const std::string& reply) {
     const auto place = parseJson(reply);
     if (!place) return;
     const auto country = place->find("country");
@@ -26,23 +26,23 @@ void Tracking::onGeoComplete(const std::string& reply) {
     }
 }
 
-void Tracking::uniqplayerDatabaseRequest() {
+void Tracking::reportInstall() {
     post(dailyUsers + context_.settings.text("services.tracking.installScript"),
          {{"username", context_.platform.deviceId}, {"game", game_Name}});
 }
 
-void Tracking::uniqplayerDatabaseRequest1() {
+void Tracking::reportLaunch() {
     post(dailyUsers + "track_login.php", {{"username", context_.platform.deviceId}, {"game", game_Name}});
 }
 
-void Tracking::DatabaseRequest1(int level, const std::string& action) {
+void Tracking::reportLevel(int level, const std::string& action) {
     post(dailyUsers + "track_level.php", {{"username", context_.platform.deviceId},
                                           {"game", game_Name},
                                           {"level", std::to_string(level)},
                                           {"action", action}});
 }
 
-void Tracking::DatabaseRequest(int level, int progress) {
+void Tracking::reportProgress(int level, int progress) {
     post("CommonAnalytics/UpdateProgress/allGames_update_progress.php", {{"player_id", context_.platform.deviceId},
                                                                          {"level", std::to_string(level)},
                                                                          {"progress", std::to_string(progress)},

@@ -15,15 +15,15 @@ public:
 
     void lookUpCountry();
 
-    void uniqplayerDatabaseRequest();   ///< The install.
-    void uniqplayerDatabaseRequest1();  ///< The launch.
+    void reportInstall();
+    void reportLaunch();
     /// A level was "started" or "completed".
-    void DatabaseRequest1(int level, const std::string& action);
+    void reportLevel(int level, const std::string& action);
     /// The progress inside a level, in percent.
-    void DatabaseRequest(int level, int progress);
+    void reportProgress(int level, int progress);
 
 private:
-    void onGeoComplete(const std::string& reply);
+    void countryArrived(const std::string& reply);
     void post(const std::string& path, const platform::Form& fields);
 
     core::Context& context_;

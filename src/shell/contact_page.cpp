@@ -7,7 +7,7 @@ namespace vaultmere::shell {
 ContactPage::ContactPage(core::Context& context, stage::Clip& page, std::string chatKey, std::function<void()> close)
     : context_(context), scope_(context.stage) {
     scope_.onTap(page.at("mail"), [this] {
-        EmailKestrow(context_);
+        openFeedbackMail(context_);
         context_.sounds.click();
     });
     wireLink(page.at("social"), "contact.social");
@@ -32,7 +32,7 @@ SupportPopup::SupportPopup(core::Context& context)
       mailpop_(context, "mailpop"),
       page_(context, mailpop_.clip(), "contact.supportChat", [this] { hide(); }) {}
 
-void SupportPopup::contactfn() {
+void SupportPopup::show() {
     context_.sounds.click();
     mailpop_.show();
 }

@@ -25,7 +25,7 @@ class SupportPopup {
 public:
     explicit SupportPopup(core::Context& context);
 
-    void contactfn();  ///< A support button.
+    void show();
     void hide() { mailpop_.hide(); }
 
 private:

@@ -8,11 +8,11 @@ namespace vaultmere::shell {
 class CreditsPopup {
 public:
     explicit CreditsPopup(core::Context& context) : Credit_popup_(context, "Credit_popup"), scope_(context.stage) {
-        scope_.onPress(Credit_popup_["closebtn"], [this] { closecredit(); });
+        scope_.onPress(Credit_popup_["closebtn"], [this] { hide(); });
     }
 
-    void showcredit() { Credit_popup_.show(); }
-    void closecredit() { Credit_popup_.hide(); }
+    void show() { Credit_popup_.show(); }
+    void hide() { Credit_popup_.hide(); }
 
 private:
     core::Panel Credit_popup_;

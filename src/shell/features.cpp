@@ -17,11 +17,11 @@ services::Hooks Features::servicesHooks() {
     return {
         .levelLoaded = [this] { return room() != nullptr; },
         .atEndView = [this] { return room() != nullptr && room()->viewKind() == room::ViewKind::End; },
-        .MainMenu = [this] { levels_.gamePage.leaveLevel(); },
+        .leaveLevel = [this] { levels_.gamePage.leaveLevel(); },
         .confirmStoreLink = [this](const std::string& link) { levels_.storeLink.confirm(link); },
         .hideStoreConfirm = [this] { levels_.storeLink.hide(); },
-        .updateCoins = [this] { economy_.coins.updateCoins(); },
-        .showAccount = [this](bool signedIn) { settings_.setoverridefun(signedIn); },
+        .refreshBalances = [this] { economy_.coins.showAndSave(); },
+        .showAccount = [this](bool signedIn) { settings_.showAccount(signedIn); },
         .showNews =
             [this] {
                 title_.showNews(true);
@@ -46,7 +46,7 @@ economy::Hooks Features::economyHooks() {
             },
         .showSpinReady = [this](bool ready) { title_.showSpinAvailable(ready); },
         .hidePauseOverlay = [this] { levels_.gamePage.hidePause(); },
-        .invite = [this] { services_.referrals.invitepopuptrue(); },
+        .invite = [this] { services_.referrals.openInvite(); },
     };
 }
 
@@ -57,34 +57,34 @@ levelhost::Hooks Features::levelHooks() {
         .rateFromBar =
             [this] {
                 services_.analytics.send(events::logRatingEvent, "LevelSetting");
-                store_.Ratingfun1();
+                store_.openGamePage();
             },
         .rateFromPanel =
             [this] {
                 click();
-                store_.Ratingfun1();
+                store_.openGamePage();
             },
-        .share = [this] { store_.shareGameFun(); },
-        .support = [this] { support_.contactfn(); },
+        .share = [this] { store_.shareGame(); },
+        .support = [this] { support_.show(); },
     };
 }
 
 void Features::wireTitlePage() {
     scope_.onPress(title_["earncoin_mc"], [this] {
-        economy_.earnPanel.earnCoins();
+        economy_.earnPanel.openOnCoins();
         click();
     });
     scope_.onPress(title_["earncoin_mc2"], [this] {
         click();
-        economy_.earnPanel.earnCoins2();
+        economy_.earnPanel.openOnKeys();
     });
     scope_.onPress(title_["moregames_mc"], [this] {
         click();
-        services_.promotionButtons.moregamesvisibleFun();
+        services_.promotionButtons.openMakerPage();
     });
     scope_.onPress(title_["set_mc"], [this] { openSettings(); });
-    scope_.onPress(title_["sharebtn"], [this] { store_.shareGameFun(); });
-    scope_.onPress(title_["spwheel"], [this] { economy_.wheel.spin_fun(); });
+    scope_.onPress(title_["sharebtn"], [this] { store_.shareGame(); });
+    scope_.onPress(title_["spwheel"], [this] { economy_.wheel.show(); });
     scope_.onTap(title_["downlolad_btn1"], [this] { levels_.downloadPopup.open(); });
     services_.promotionButtons.wire(title_.clip());
 }
@@ -92,9 +92,9 @@ void Features::wireTitlePage() {
 void Features::wireLevelSelect() {
     const levelhost::LevelSelect& select = levels_.select;
     scope_.onTap(select["settingmc"], [this] { openSettings(); });
-    scope_.onTap(select["Credit"], [this] { credits_.showcredit(); });
-    scope_.onTap(select["sharebtn"], [this] { store_.shareGameFun(); });
-    scope_.onTap(select["support"], [this] { support_.contactfn(); });
+    scope_.onTap(select["Credit"], [this] { credits_.show(); });
+    scope_.onTap(select["sharebtn"], [this] { store_.shareGame(); });
+    scope_.onTap(select["support"], [this] { support_.show(); });
 }
 
 void Features::wireSettingsPanel() {
@@ -103,19 +103,19 @@ void Features::wireSettingsPanel() {
         languages_.show();
     });
     scope_.onPress(settings_["rateus"], [this] {
-        store_.Ratingfun1();
+        store_.openGamePage();
         click();
         services_.analytics.send(events::logRatingEvent, "Setting");
     });
     scope_.onTap(settings_["privacy"], [this] {
-        privacy_.ShowPrivacyPop();
+        privacy_.show();
         click();
     });
-    scope_.onTap(settings_["switchAcc"], [this] { services_.account.SwitchBetweenAccounts(); });
+    scope_.onTap(settings_["switchAcc"], [this] { services_.account.switchAccounts(); });
     scope_.onTap(settings_["gplayLogin"], [this] { services_.account.login(); });
-    scope_.onTap(settings_["leader_mc"], [this] { services_.account.showLeaderBoard(); });
+    scope_.onTap(settings_["leader_mc"], [this] { services_.account.openLeaderboard(); });
     scope_.onTap(settings_["LoadcloudSave"], [this] { services_.cloud.checkByHand(); });
-    scope_.onTap(settings_["test_btn"], [this] { economy_.consent.ShowFun(); });
+    scope_.onTap(settings_["test_btn"], [this] { economy_.consent.showFormAgain(); });
 }
 
 void Features::registerStartup() {
@@ -123,7 +123,7 @@ void Features::registerStartup() {
     core::StartupChain& startup = context_.startup;
     startup.at(Step::Logo, [this] {
         // A file that held no saved game is left as it is until the first write.
-        if (context_.state.restorable(core::SavedState::tcoin) != nullptr) economy_.coins.updateCoins();
+        if (context_.state.restorable(core::SavedState::tcoin) != nullptr) economy_.coins.showAndSave();
         economy_.start();
     });
     startup.at(Step::Library, [this] {
@@ -133,7 +133,7 @@ void Features::registerStartup() {
     startup.at(Step::BackKeyAndMusic, [this] {
         store_.checkForUpdate();
         context_.state.write();
-        store_.Application_Rater_init();
+        store_.setUpRating();
         context_.sounds.playTitleMusic();
     });
     startup.at(Step::GameServices, [this] {
@@ -153,19 +153,19 @@ void Features::titleEntered() {
     services_.moreGames.hide();
     levels_.titleEntered();
 
-    if (title_.takeInstallReport()) services_.tracking.uniqplayerDatabaseRequest();
+    if (title_.takeInstallReport()) services_.tracking.reportInstall();
     services_.analytics.send(events::logGameversion, context_.platform.version);
     firstRun_.offerSoon();
-    if (title_.takeDailyRewardCheck(firstRun_.offered())) economy_.daily.dailyreward();
+    if (title_.takeDailyRewardCheck(firstRun_.offered())) economy_.daily.check();
     economy_.titleEntered();
     click();
     title_.showNews(services_.newGame.hasNews());
 }
 
 void Features::levelSelectEntered() {
-    settings_.setoverridefun(services_.account.supported() && services_.account.signedIn());
+    settings_.showAccount(services_.account.supported() && services_.account.signedIn());
     privacy_.hide();
-    credits_.closecredit();
+    credits_.hide();
     support_.hide();
 }
 
@@ -176,7 +176,7 @@ void Features::languageConfirmed() {
 }
 
 void Features::openSettings() {
-    settings_.settingmcfun(economy_.consent.consent_showed());
+    settings_.open(economy_.consent.settled());
 }
 
 }  // namespace vaultmere::shell

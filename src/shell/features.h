@@ -52,7 +52,7 @@ private:
     Store store_{context_};
     Startup startup_{context_};
     TitlePage title_{context_, [this] { titleEntered(); }};
-    FirstRunChoice firstRun_{context_, [this] { economy_.daily.dailyreward(); }};
+    FirstRunChoice firstRun_{context_, [this] { economy_.daily.check(); }};
     SettingsPanel settings_{context_};
     LanguagePanel languages_{context_, [this] { languageConfirmed(); }};
     PrivacyPopup privacy_{context_};

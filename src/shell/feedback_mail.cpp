@@ -29,7 +29,7 @@ std::string mailLink(const core::Context& context) {
 
 }  // namespace
 
-void EmailKestrow(const core::Context& context) {
+void openFeedbackMail(const core::Context& context) {
     context.platform.links.open(mailLink(context));
 }
 

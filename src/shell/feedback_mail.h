@@ -6,6 +6,6 @@
 namespace vaultmere::shell {
 
 /// Hands the mail, in the current language, to the device's mail application.
-void EmailKestrow(const core::Context& context);
+void openFeedbackMail(const core::Context& context);
 
 }  // namespace vaultmere::shell

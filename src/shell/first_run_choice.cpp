@@ -8,9 +8,9 @@ constexpr stage::Duration rewardDelay{1000};
 
 }  // namespace
 
-FirstRunChoice::FirstRunChoice(core::Context& context, std::function<void()> dailyreward)
+FirstRunChoice::FirstRunChoice(core::Context& context, std::function<void()> dailyCheck)
     : context_(context),
-      dailyreward_(std::move(dailyreward)),
+      dailyCheck_(std::move(dailyCheck)),
       beginner_pop_(context, "beginner_pop"),
       Begpop_var_(context.state, "Begpop_var"),
       scope_(context.stage) {
@@ -21,12 +21,12 @@ FirstRunChoice::FirstRunChoice(core::Context& context, std::function<void()> dai
 void FirstRunChoice::offerSoon() {
     beginner_pop_.hide();
     scope_.after(offerDelay, [this] {
-        if (!offered()) Begpop_Fun();
+        if (!offered()) offer();
     });
 }
 
 // A player who never answers is a beginner.
-void FirstRunChoice::Begpop_Fun() {
+void FirstRunChoice::offer() {
     beginner_pop_.show();
     Begpop_var_.set(true);
     context_.player.Beginner_var.set(true);
@@ -37,7 +37,7 @@ void FirstRunChoice::answer(core::Saved<bool>& flag) {
     flag.set(true);
     beginner_pop_.hide();
     scope_.after(rewardDelay, [this] {
-        if (*context_.player.SessionNumber <= 1) dailyreward_();
+        if (*context_.player.SessionNumber <= 1) dailyCheck_();
     });
 }
 

@@ -17,9 +17,9 @@ LanguagePanel::LanguagePanel(core::Context& context, std::function<void()> confi
     for (int index = 1; index <= languageCount; ++index) {
         // Each name is set in its own language's glyph forms and direction.
         button(index).setLocale(std::string(package::languages.at(index - 1).locale));
-        scope_.onTap(button(index), [this, index] { selectlangugeFun2(index); });
+        scope_.onTap(button(index), [this, index] { choose(index); });
     }
-    scope_.onTap(languagePanel_["Titlecontinue5"], [this] { Titlecontinuefun15(); });
+    scope_.onTap(languagePanel_["Titlecontinue5"], [this] { confirm(); });
 }
 
 void LanguagePanel::show() {
@@ -37,14 +37,14 @@ void LanguagePanel::showChoice() {
     languagePanel_.clip().setLocale(context_.language.locale());
 }
 
-void LanguagePanel::selectlangugeFun2(int index) {
+void LanguagePanel::choose(int index) {
     context_.language.choose(index);
     showChoice();
     context_.sounds.click();
     context_.state.write();
 }
 
-void LanguagePanel::Titlecontinuefun15() {
+void LanguagePanel::confirm() {
     context_.language.confirm();
     context_.state.write();
     context_.sounds.click();

@@ -17,8 +17,8 @@ public:
 private:
     stage::Clip& button(int index) const;
     void showChoice();
-    void selectlangugeFun2(int index);  ///< A language button.
-    void Titlecontinuefun15();          ///< The confirm button.
+    void choose(int index);
+    void confirm();
 
     core::Context& context_;
     std::function<void()> confirmed_;

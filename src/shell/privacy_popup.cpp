@@ -23,10 +23,10 @@ PrivacyPopup::PrivacyPopup(core::Context& context)
     scope_.onTap(nxt_, [this, secondPage] { turn(nxt_, secondPage, prev_); });
     scope_.onTap(prev_, [this] { turn(prev_, firstPage_, nxt_); });
     scope_.onTap(privacy_["cls"], [this] { hide(); });
-    scope_.onTap(strip_.at("ct"), [&context] { EmailKestrow(context); });
+    scope_.onTap(strip_.at("ct"), [&context] { openFeedbackMail(context); });
 }
 
-void PrivacyPopup::ShowPrivacyPop() {
+void PrivacyPopup::show() {
     slide_.clear();
     strip_.setPose(firstPage_);
     nxt_.show();

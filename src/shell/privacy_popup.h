@@ -10,7 +10,7 @@ public:
     explicit PrivacyPopup(core::Context& context);
 
     /// Always opens on the first page.
-    void ShowPrivacyPop();
+    void show();
     void hide() { privacy_.hide(); }
 
 private:

@@ -13,9 +13,9 @@ SettingsPanel::SettingsPanel(core::Context& context)
       settMC_(context, "settMC"),
       contactPage_(context, settMC_.clip(), "contact.chat", [this] { settMC_.clip().goTo("settings"); }),
       scope_(context.stage),
-      watch_(context.state.onRestore([this] { sonundfun(); })) {
-    scope_.onTap(settMC_["btnMute"], [this] { effectfun(); });
-    scope_.onTap(settMC_["btnSound"], [this] { bgsfun(); });
+      watch_(context.state.onRestore([this] { showSwitches(); })) {
+    scope_.onTap(settMC_["btnMute"], [this] { switchEffects(); });
+    scope_.onTap(settMC_["btnSound"], [this] { switchMusic(); });
     scope_.onPress(settMC_["playbtn"], [this] { context_.sounds.click(); });
     scope_.onTap(settMC_["contact"], [this] {
         context_.sounds.click();
@@ -27,25 +27,25 @@ SettingsPanel::SettingsPanel(core::Context& context)
     });
 }
 
-void SettingsPanel::settingmcfun(bool consent_showed) {
+void SettingsPanel::open(bool consentSettled) {
     context_.sounds.click();
-    settMC_["test_btn"].setVisible(consent_showed);
-    sonundfun();
+    settMC_["test_btn"].setVisible(consentSettled);
+    showSwitches();
     settMC_.show();
 }
 
-void SettingsPanel::setoverridefun(bool signedIn) {
+void SettingsPanel::showAccount(bool signedIn) {
     settMC_["gplayLogin"].setVisible(!signedIn);
     settMC_["switchAcc"].setVisible(signedIn);
 }
 
-void SettingsPanel::sonundfun() {
+void SettingsPanel::showSwitches() {
     settMC_["btnMute"].jumpTo(*context_.sounds.effectsoundoff ? switchOn : switchOff);
     settMC_["btnSound"].jumpTo(*context_.sounds.bgsoundoff ? switchOn : switchOff);
 }
 
 // The click comes first, so it is heard when effects go off and not when they come on.
-void SettingsPanel::effectfun() {
+void SettingsPanel::switchEffects() {
     const bool on = !*context_.sounds.effectsoundoff;
     context_.sounds.click();
     settMC_["btnMute"].goTo(on ? switchOn : switchOff);
@@ -53,7 +53,7 @@ void SettingsPanel::effectfun() {
     context_.state.write();
 }
 
-void SettingsPanel::bgsfun() {
+void SettingsPanel::switchMusic() {
     const bool on = !*context_.sounds.bgsoundoff;
     settMC_["btnSound"].goTo(on ? switchOn : switchOff);
     context_.sounds.bgsoundoff.set(on);

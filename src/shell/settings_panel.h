@@ -11,18 +11,18 @@ public:
     explicit SettingsPanel(core::Context& context);
 
     /// A settings button. The advert consent can be reviewed only once it has been asked for.
-    void settingmcfun(bool consent_showed);
+    void open(bool consentSettled);
     void hide() { settMC_.hide(); }
 
     /// Offers to sign in, or else to switch accounts.
-    void setoverridefun(bool signedIn);
+    void showAccount(bool signedIn);
 
     stage::Clip& operator[](std::string_view path) const { return settMC_[path]; }
 
 private:
-    void sonundfun();  ///< Sets the switches from the flags.
-    void effectfun();  ///< The effects switch.
-    void bgsfun();     ///< The music switch.
+    void showSwitches();  ///< Sets the switches from the flags.
+    void switchEffects();
+    void switchMusic();
 
     core::Context& context_;
     core::Panel settMC_;

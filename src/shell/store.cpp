@@ -2,15 +2,15 @@
 
 namespace vaultmere::shell {
 
-void Store::Application_Rater_init() {
+void Store::setUpRating() {
     context_.platform.rating.init(context_.settings.text("store.appId"));
 }
 
-void Store::Ratingfun1() {
+void Store::openGamePage() {
     context_.platform.links.open(context_.settings.text("store.gamePage"));
 }
 
-void Store::shareGameFun() {
+void Store::shareGame() {
     platform::Sharing& sharing = context_.platform.sharing;
     if (!sharing.supported()) return;
     const Json& words = context_.library.shellPackage().tables().at("sharing");

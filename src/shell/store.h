@@ -9,9 +9,9 @@ class Store {
 public:
     explicit Store(core::Context& context) : context_(context), scope_(context.stage) {}
 
-    void Application_Rater_init();  ///< Tells the in-app rating service which game this is.
-    void Ratingfun1();              ///< Opens the game's page.
-    void shareGameFun();
+    void setUpRating();  ///< Tells the in-app rating service which game this is.
+    void openGamePage();
+    void shareGame();
     /// Starts the store's update if there is one; any other answer changes nothing.
     void checkForUpdate();
 

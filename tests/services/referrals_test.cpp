@@ -97,7 +97,7 @@ TEST_F(Referrals, AReferrerThatIsNoPlainInviteIdCreditsNobody) {
     constexpr int key = 0x1234;
     game.settings["services"]["referrals"]["key"] = key;
     const auto arriveWith = [&](const std::string& id) {
-        game.settings["standins"]["referrer"] = urlEncoded(services::xorString(id, key));
+        game.settings["standins"]["referrer"] = urlEncoded(services::scramble(id, key));
         start(game, {{"callOnlyOnce", false}});
     };
     for (const char* id : {"", "campaign", "VMR3/../x", "VMR3.x", "VMR3#", "VMR3$", "VMR3[", "VMR3]", "VMR3\n"}) {

@@ -34,7 +34,7 @@ TEST_F(ReleaseAlert, TheNewReleaseSkipsThisGamesSlot) {
     overlay.clip().show();
     services::NewReleasePromotion promotion(*context, hooks);
     std::string promoted;
-    promotion.PromoteGame(overlay["OutMc"].shared_from_this(), [&](const std::string& name) { promoted = name; });
+    promotion.showCard(overlay["OutMc"].shared_from_this(), [&](const std::string& name) { promoted = name; });
     game.wait(1s);
     game.tap("OutMc");
     EXPECT_EQ(promoted, "Second");
@@ -45,14 +45,14 @@ TEST_F(ReleaseAlert, TheNewReleaseSkipsThisGamesSlot) {
 TEST_F(ReleaseAlert, TheFullScreenFollowsItsLevelsAndNeverRepeatsASlot) {
     services::Analytics analytics(game.platform().analytics);
     services::FullScreenPromotion promotion(*context, analytics);
-    promotion.PromoteGameFull();
+    promotion.prepare();
     game.wait(1s);
-    promotion.ShowFullPromoFun(10);
+    promotion.levelCompleted(10);
     EXPECT_FALSE(game.shown("FullMc"));
 
     std::string last;
     for (int showing = 0; showing < 30; ++showing) {
-        promotion.ShowFullPromoFun(9);
+        promotion.levelCompleted(9);
         const std::string name = game.text("FullMc/gameName");
         EXPECT_NE(std::exchange(last, name), name);
     }

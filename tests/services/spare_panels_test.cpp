@@ -15,7 +15,7 @@ TEST_F(SparePanels, TheBusyOverlayBlocksTheScreenForTwoSeconds) {
     start(game);
     core::Context context(game.platform(), game.stage(), game.settingsInUse());
     services::BusyOverlay busy(context);
-    busy.startanim();
+    busy.show();
     game.wait(1900ms);
     EXPECT_FALSE(game.touchable("play_mc"));
     game.wait(200ms);

@@ -22,12 +22,12 @@ FullScreenPromotion::FullScreenPromotion(core::Context& context, Analytics& anal
       FullMc_(context, "FullMc"),
       LastClickPromFull_(context.state, "LastClickPromFull"),
       scope_(context.stage) {
-    scope_.onTap(FullMc_["newReleaseButton"], [this] { navToPromotionFull(); });
+    scope_.onTap(FullMc_["newReleaseButton"], [this] { openStorePage(); });
     scope_.onTap(FullMc_["cls"], [this] { hide(); });
 }
 
-void FullScreenPromotion::PromoteGameFull() {
-    CheckPromoNumFull();
+void FullScreenPromotion::prepare() {
+    drawSlot();
     alert_.fetchList([this] {
         const PromotionList& list = alert_.list();
         if (list.text("DisplayFullPromo") != "YES") return;
@@ -38,15 +38,15 @@ void FullScreenPromotion::PromoteGameFull() {
     });
 }
 
-void FullScreenPromotion::ShowFullPromoFun(int level) {
+void FullScreenPromotion::levelCompleted(int level) {
     if (!alert_.loaded() || std::find(FullPromoARR.begin(), FullPromoARR.end(), level) == FullPromoARR.end()) return;
-    if (std::exchange(onetime_, true)) CheckPromoNumFull();
+    if (std::exchange(onetime_, true)) drawSlot();
     if (alert_.promotesThisGame(*LastClickPromFull_)) return;
     showOnCard(FullMc_.clip(), alert_.game(*LastClickPromFull_));
     FullMc_.show();
 }
 
-void FullScreenPromotion::CheckPromoNumFull() {
+void FullScreenPromotion::drawSlot() {
     std::uniform_int_distribution draw(1, slots);
     int slot = draw(context_.random);
     if (slot == *LastClickPromFull_) slot = draw(context_.random);
@@ -61,7 +61,7 @@ void FullScreenPromotion::stepBack() {
     LastClickPromFull_.set(*LastClickPromFull_ == 1 ? 2 : *LastClickPromFull_ - 1);
 }
 
-void FullScreenPromotion::navToPromotionFull() {
+void FullScreenPromotion::openStorePage() {
     const PromotedGame game = alert_.game(*LastClickPromFull_);
     context_.platform.links.open(game.link);
     analytics_.send(events::logNewReleaseFullPromotion, game.name);

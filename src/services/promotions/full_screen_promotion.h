@@ -11,14 +11,14 @@ class FullScreenPromotion {
 public:
     FullScreenPromotion(core::Context& context, Analytics& analytics);
 
-    void PromoteGameFull();            ///< Chooses a slot, and loads the list and the package.
-    void ShowFullPromoFun(int level);  ///< That level has been completed.
+    void prepare();  ///< Chooses a slot, and loads the list and the package.
+    void levelCompleted(int level);
     void hide() { FullMc_.hide(); }
 
 private:
-    void CheckPromoNumFull();  ///< Draws a slot other than the last.
+    void drawSlot();  ///< One other than the last.
     void stepBack();
-    void navToPromotionFull();
+    void openStorePage();
 
     core::Context& context_;
     Analytics& analytics_;

@@ -9,7 +9,7 @@ constexpr std::size_t tileCount = 15;
 
 MoreGamesPanel::MoreGamesPanel(core::Context& context, Analytics& analytics)
     : context_(context), analytics_(analytics), moregame_mc_(context, "moreGames"), scope_(context.stage) {
-    scope_.onTap(moregame_mc_["mcClose"], [this] { closeFun(); });
+    scope_.onTap(moregame_mc_["mcClose"], [this] { close(); });
 }
 
 void MoreGamesPanel::show() {
@@ -21,18 +21,18 @@ void MoreGamesPanel::show() {
         tile.setVisible(listed);
         if (!listed) continue;
         tile.at("gameName").setText(names[index]);
-        scope_.onTap(tile, [this, name = names[index], link = links[index]] { Get_mcFun(name, link); });
+        scope_.onTap(tile, [this, name = names[index], link = links[index]] { openGame(name, link); });
     }
     moregame_mc_.show();
 }
 
-void MoreGamesPanel::Get_mcFun(const std::string& name, const std::string& link) {
+void MoreGamesPanel::openGame(const std::string& name, const std::string& link) {
     context_.sounds.click();
     context_.platform.links.open(link);
     analytics_.send(events::logMoreGamesEvent, name);
 }
 
-void MoreGamesPanel::closeFun() {
+void MoreGamesPanel::close() {
     hide();
     context_.sounds.click();
 }

@@ -15,8 +15,8 @@ public:
     void hide() { moregame_mc_.hide(); }
 
 private:
-    void Get_mcFun(const std::string& name, const std::string& link);  ///< A game's tile.
-    void closeFun();
+    void openGame(const std::string& name, const std::string& link);
+    void close();
 
     core::Context& context_;
     Analytics& analytics_;

@@ -32,21 +32,21 @@ NewGamePromotion::NewGamePromotion(core::Context& context, const Hooks& hooks, A
       FullPromotion_(context.state, "FullPromotion"),
       requests_(context.platform.web),
       scope_(context.stage) {
-    scope_.onTap(NG_["newReleaseButton"], [this] { newgamenavigate(); });
-    scope_.onTap(NG_["remind_mc"], [this] { remindFun(); });
-    scope_.onTap(NG_["close_mc"], [this] { remindFun(); });
-    scope_.onTap(NG_["dont_mc"], [this] { dontmcFun(); });
+    scope_.onTap(NG_["newReleaseButton"], [this] { getNow(); });
+    scope_.onTap(NG_["remind_mc"], [this] { askLater(); });
+    scope_.onTap(NG_["close_mc"], [this] { askLater(); });
+    scope_.onTap(NG_["dont_mc"], [this] { neverAgain(); });
     stage::Clip& entrance = NG_["newReleaseButton_mc"];
     scope_.onState(entrance, entrance.lastState(),
                    [this] { NG_[*remind_me_ >= mostShowings - 1 ? "close_mc" : "remind_mc"].show(); });
     scope_.onState(glitter_.clip(), glitter_.clip().lastState(), [this] { glitter_.hide(); });
 }
 
-void NewGamePromotion::newGamePromotion1() {
+void NewGamePromotion::readList() {
     requestList([] {});
 }
 
-void NewGamePromotion::newGamePromotion() {
+void NewGamePromotion::checkOnLeaving() {
     if (*promoshowed_ == unanswered) postpone();
     requestList([this] { updatePackage(); });
 }
@@ -95,10 +95,10 @@ void NewGamePromotion::applyRules() {
         if (launch != 1LL + *SessionCheckFull_ + list_.number("MaxsessionId")) return;
         remindLater_.set(false);
     }
-    newGameSwfLoad();
+    loadAndShow();
 }
 
-void NewGamePromotion::newGameSwfLoad() {
+void NewGamePromotion::loadAndShow() {
     const auto catalogue = file_.load();
     if (!catalogue) return;
     ChangeIdNewCheck_.set(list_.text("ChangeId"));
@@ -122,20 +122,20 @@ void NewGamePromotion::postpone() {
     remind_me_.set(*remind_me_ + 1);
 }
 
-void NewGamePromotion::remindFun() {
+void NewGamePromotion::askLater() {
     postpone();
     dismiss();
     report("remind_later " + std::to_string(*remind_me_));
 }
 
-void NewGamePromotion::dontmcFun() {
+void NewGamePromotion::neverAgain() {
     promoshowed_.set(answered);
     dont_showN_.set(true);
     dismiss();
     report("dont_show");
 }
 
-void NewGamePromotion::newgamenavigate() {
+void NewGamePromotion::getNow() {
     promoshowed_.set(answered);
     context_.sounds.click();
     dont_showN_.set(true);

@@ -13,8 +13,8 @@ class NewGamePromotion {
 public:
     NewGamePromotion(core::Context& context, const Hooks& hooks, Analytics& analytics);
 
-    void newGamePromotion1();  ///< Reads the list at start-up.
-    void newGamePromotion();   ///< The check on leaving a level through the exit panel.
+    void readList();        ///< At start-up.
+    void checkOnLeaving();  ///< On leaving a level through the exit panel.
 
     /// Whether the news mark applies: the promotion is on, and the player has not followed it.
     bool hasNews() const { return switchedOn() && !*get_now_; }
@@ -24,11 +24,11 @@ private:
     void requestList(std::function<void()> then);
     void updatePackage();
     void applyRules();
-    void newGameSwfLoad();  ///< Loads the stored package, and shows the popup unless a room is in play.
+    void loadAndShow();  ///< Loads the stored package, and shows the popup unless a room is in play.
     void postpone();
-    void remindFun();
-    void dontmcFun();
-    void newgamenavigate();  ///< Get now.
+    void askLater();
+    void neverAgain();
+    void getNow();
     void dismiss();
     void markNews();
     void report(const std::string& what);

@@ -22,7 +22,7 @@ NewReleasePromotion::NewReleasePromotion(core::Context& context, const Hooks& ho
       LastShownPromo_(context.state, "LastShownPromo"),
       scope_(context.stage) {}
 
-void NewReleasePromotion::PromoteGame(const stage::ClipPtr& OutMc, std::function<void(const std::string&)> onLoaded) {
+void NewReleasePromotion::showCard(const stage::ClipPtr& OutMc, std::function<void(const std::string&)> onLoaded) {
     alert_.fetchList([this, OutMc, onLoaded = std::move(onLoaded)] {
         const int change = alert_.list().number(context_.settings.text("services.promotions.changeElement"));
         if (alert_.outdatedBy(change)) LastShownPromo_.set(1);
@@ -34,13 +34,13 @@ int NewReleasePromotion::slot() const {
     return std::clamp(*LastShownPromo_, 1, PromoRange);
 }
 
-void NewReleasePromotion::CheckPromoNum() {
+void NewReleasePromotion::nextSlot() {
     LastShownPromo_.set(slot() % PromoRange + 1);
     context_.state.write();
 }
 
 PromotedGame NewReleasePromotion::showIn(stage::Clip& holder) {
-    for (int skips = 0; skips < mostSkips && alert_.promotesThisGame(slot()); ++skips) CheckPromoNum();
+    for (int skips = 0; skips < mostSkips && alert_.promotesThisGame(slot()); ++skips) nextSlot();
     PromotedGame game = alert_.game(slot());
     const stage::ClipPtr card = context_.library.make("promotionCard");
     showOnCard(*card, game);

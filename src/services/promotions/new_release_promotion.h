@@ -11,11 +11,11 @@ public:
     NewReleasePromotion(core::Context& context, const Hooks& hooks);
 
     /// Puts the current slot's card into the overlay's holder, and then tells the caller the promoted game's name.
-    void PromoteGame(const stage::ClipPtr& OutMc, std::function<void(const std::string& PromoGameName)> onLoaded);
+    void showCard(const stage::ClipPtr& OutMc, std::function<void(const std::string& PromoGameName)> onLoaded);
 
 private:
     int slot() const;
-    void CheckPromoNum();  ///< Moves on to the next slot.
+    void nextSlot();
     PromotedGame showIn(stage::Clip& holder);
 
     core::Context& context_;

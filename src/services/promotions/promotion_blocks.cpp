@@ -86,7 +86,7 @@ void PromotionBlocks::fillLevelEnd(stage::Clip& panel, bool rewardWaiting) {
 
 void PromotionBlocks::fillOffline(stage::Clip& panel) {
     panel.at("promo_mc").goTo(offline);
-    scope_.onPress(panel.at("promo_mc/Gplay_btn"), [this] { offlineGplay_btn_clicked(); });
+    scope_.onPress(panel.at("promo_mc/Gplay_btn"), [this] { openExitOffline(); });
 }
 
 bool PromotionBlocks::fillExitBlock(stage::Clip& panel, int firstHeading) {
@@ -95,17 +95,17 @@ bool PromotionBlocks::fillExitBlock(stage::Clip& panel, int firstHeading) {
 }
 
 bool PromotionBlocks::fillRewardBlock(stage::Clip& panel) {
-    scope_.onPress(panel.at("promo_mc1/Gplay_btn"), [this] { RewardofflineGplay_btn_clicked(); });
+    scope_.onPress(panel.at("promo_mc1/Gplay_btn"), [this] { openRewardOffline(); });
     return layOut(panel.at("promo_mc1"), reward_, newRelease);
 }
 
-void PromotionBlocks::offlineGplay_btn_clicked() {
+void PromotionBlocks::openExitOffline() {
     context_.platform.links.open(context_.settings.text("services.promotions.exitOffline.link"));
     if (exitTap_ == nullptr) return;
     analytics_.send(events::logGameoffline_promo, context_.settings.text("services.promotions.exitOffline.name"));
 }
 
-void PromotionBlocks::RewardofflineGplay_btn_clicked() {
+void PromotionBlocks::openRewardOffline() {
     context_.platform.links.open(context_.settings.text("services.promotions.rewardOffline.link"));
     analytics_.send(events::logGameoffline_promo, context_.settings.text("services.promotions.rewardOffline.name"));
 }

@@ -24,8 +24,8 @@ private:
     /// Both give whether the block now shows its package.
     bool fillExitBlock(stage::Clip& panel, int firstHeading);
     bool fillRewardBlock(stage::Clip& panel);
-    void offlineGplay_btn_clicked();
-    void RewardofflineGplay_btn_clicked();
+    void openExitOffline();
+    void openRewardOffline();
 
     core::Context& context_;
     Analytics& analytics_;

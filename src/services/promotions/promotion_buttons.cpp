@@ -11,7 +11,7 @@ void PromotionButtons::wire(stage::Clip& screen) {
     scope_.onTap(screen.at("gameC"), [this] { offer("services.promotions.gameC"); });
 }
 
-void PromotionButtons::moregamesvisibleFun() {
+void PromotionButtons::openMakerPage() {
     offer("store.makerPage");
     analytics_.send(events::logMoreGamesEvent, "Title_Page");
 }

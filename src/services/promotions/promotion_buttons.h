@@ -15,7 +15,7 @@ public:
     /// For the screen that carries the three games' buttons.
     void wire(stage::Clip& screen);
     /// A more-games button, after its click sound.
-    void moregamesvisibleFun();
+    void openMakerPage();
 
 private:
     void offer(std::string_view linkKey) { hooks_.confirmStoreLink(context_.settings.text(linkKey)); }
