@@ -75,7 +75,7 @@ private:
         if (accept("not")) return {Test::Not, {}, {single()}};
         if (accept("all")) return range(Test::All);
         if (accept("any")) return range(Test::Any);
-        if (accept("holding")) return {Test::Holding, word(), {}};
+        if (accept("holding")) return holding();
         if (accept("(")) {
             Condition inner = alternatives();
             expect(")");
@@ -83,8 +83,23 @@ private:
         }
         const std::string name = word();
         if (!accept("is")) return {Test::Flag, name, {}};
-        expect("closed");
-        return {Test::Closed, name, {}};
+        if (accept("closed")) return {Test::State, name, {}};
+        expect("at");
+        return {Test::State, name, {}, count()};
+    }
+
+    /// "holding key" is "holding 1 key".
+    Condition holding() {
+        const bool counted = next_ < words_.size() && wholeNumber(words_[next_]).has_value();
+        const int units = counted ? count() : 1;
+        return {Test::Holding, word(), {}, units};
+    }
+
+    int count() {
+        const std::string text = word();
+        const auto number = wholeNumber(text);
+        if (!number || *number < 1) throw Error{"expected a number from 1, not '" + text + "'"};
+        return *number;
     }
 
     Condition range(Test test) {
@@ -135,8 +150,8 @@ bool Condition::holds(const Facts& facts) const {
         case Test::Any: return std::any_of(parts_.begin(), parts_.end(), partHolds);
         case Test::Not: return std::none_of(parts_.begin(), parts_.end(), partHolds);
         case Test::Flag: return facts.flag(name_);
-        case Test::Holding: return facts.holding(name_);
-        case Test::Closed: return facts.closed(name_);
+        case Test::Holding: return facts.held(name_) >= number_;
+        case Test::State: return facts.state(name_) == number_;
     }
     return false;
 }
@@ -146,6 +161,16 @@ std::vector<std::string> Condition::names(Test test) const {
     if (test_ == test) found.push_back(name_);
     for (const auto& part : parts_) {
         const auto inner = part.names(test);
+        found.insert(found.end(), inner.begin(), inner.end());
+    }
+    return found;
+}
+
+std::vector<std::pair<std::string, int>> Condition::states() const {
+    std::vector<std::pair<std::string, int>> found;
+    if (test_ == Test::State) found.emplace_back(name_, number_);
+    for (const auto& part : parts_) {
+        const auto inner = part.states();
         found.insert(found.end(), inner.begin(), inner.end());
     }
     return found;

@@ -22,8 +22,8 @@ Json boardStore(std::vector<int> cells, std::size_t size) {
 
 }  // namespace
 
-void Data::open(const core::LevelSave& bbj) {
-    if (!bbj->contains(inProgressKey)) return reset();
+void Data::open(const core::LevelSave& bbj, bool byMarker) {
+    if (!bbj->contains(byMarker ? savedMarker : inProgressKey)) return reset();
     save_ = bbj;
     addMissingBoards();
 }

@@ -16,8 +16,9 @@ public:
     static constexpr int cellsInStore = 64;
 
     const core::LevelSave& save() const { return save_; }
-    /// Goes on with a saved game, or starts afresh if the object holds none.
-    void open(const core::LevelSave& bbj);
+    /// Goes on with a saved game, or starts afresh if the object holds none: none is one without `saveCheck`, or
+    /// without the saved marker where the level decides by that marker.
+    void open(const core::LevelSave& bbj, bool byMarker = false);
     /// Starts afresh in a new object, and leaves the old one as it is.
     void reset() { save_ = std::make_shared<Json>(Json::object()); }
 

@@ -13,10 +13,19 @@ namespace vaultmere::room {
 struct StageSource {
     const Row& row;  ///< The value under the family's key.
     Reader& reader;
-    stage::Clip& art;  ///< The prop's clip, in which the family checks for the parts that it will use.
+    /// Where the family checks for the parts that it will use: the prop's clip, or the part that the stage names
+    /// `within`, as it shows in the state in which the stage comes up.
+    stage::Clip& art;
     StagePlan& plan;
 
     stage::Clip& part(const std::string& path, int states = 1) const { return Reader::part(row, art, path, states); }
+    /// What its numbered parts are called: s, unless the stage names another stem.
+    std::string stem() const {
+        plan.takesStem = true;
+        return plan.stem.empty() ? "s" : plan.stem;
+    }
+    /// Its skins ask Prop::ready, so that the stage may say what it `needs`.
+    void takesNeeds() const { plan.takesNeeds = true; }
 
     /// At each visit of the view the stage gets a SkinType(prop, details...).
     template <typename SkinType, typename... Details>

@@ -38,6 +38,8 @@ private:
     void payThenShow(const Hint& hint, Point where);
     void showHint(const Hint& hint, Point where);
     void showItemHint(const Hint& hint);
+    /// To a view, or to lastFrame.
+    void go(const std::string& view);
     Point middleOf(const std::string& clip) const;
 
     Surroundings room_;

@@ -18,6 +18,7 @@ InventoryStrip::InventoryStrip(core::Context& context, const Level& level, const
       events_(std::move(events)),
       clip_(context.library.make("inventory_mc")),
       touches_(context.stage),
+      drops_(context.stage),
       scope_(context.stage) {
     clip_->setName("inventory_mc");
 
@@ -31,9 +32,16 @@ InventoryStrip::InventoryStrip(core::Context& context, const Level& level, const
         slots_.push_back(&added);
     }
 
-    scope_.on(context.stage.root(), stage::Touch::Release, [this] { release(); });
-    scope_.on(context.stage.root(), stage::Touch::Leave, [this] { endDrag(); });
     refresh();
+}
+
+void InventoryStrip::attachDrops() {
+    drops_.on(context_.stage.root(), stage::Touch::Release, [this] { release(); });
+    drops_.on(context_.stage.root(), stage::Touch::Leave, [this] {
+        const bool dragging = dragMc_ != nullptr;
+        endDrag();
+        events_.pointerLeft(dragging);
+    });
 }
 
 stage::ClipPtr InventoryStrip::makeIcon(int kind) const {
@@ -110,6 +118,7 @@ void InventoryStrip::attachInput() {
 
 void InventoryStrip::stop() {
     touches_.clear();
+    drops_.clear();
     scope_.clear();
 }
 
@@ -121,9 +130,12 @@ void InventoryStrip::turnTo(std::size_t page) {
 
 void InventoryStrip::showName(std::size_t slot) {
     const int kind = shownIn(slot).kind;
-    if (kind == 0) return;
+    const int upTo = level_.rules.nameBoxUpTo;
+    if (kind == 0 || (upTo != 0 && kind > upTo)) return;
     const Item& item = level_.items.at(kind);
-    bar_.showItemName(host_.languageChosen() ? item.name : stage::Text(item.unlocalised), *slots_[slot]);
+    const bool chosen = host_.languageChosen();
+    if (chosen && !item.named) return;
+    bar_.showItemName(chosen ? item.name : stage::Text(item.unlocalised), *slots_[slot]);
 }
 
 void InventoryStrip::pressSlot(std::size_t slot) {

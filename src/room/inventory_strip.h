@@ -14,7 +14,8 @@ public:
         std::function<void()> slotPressed;
         std::function<void(int kind)> inspect;
         std::function<void(int kind, Rect where)> dropped;
-        std::function<void()> pageButtonTapped;  ///< After the page has turned, if it could.
+        std::function<void()> pageButtonTapped;          ///< After the page has turned, if it could.
+        std::function<void(bool dragging)> pointerLeft;  ///< The pointer left the screen.
     };
 
     InventoryStrip(core::Context& context, const Level& level, const Host& host, const Inventory& inventory,
@@ -38,6 +39,9 @@ public:
 
     void attachInput();
     void detachInput() { touches_.clear(); }
+    /// Whether a release ends a drag with a drop, and the pointer leaving the screen ends it without one.
+    void attachDrops();
+    void detachDrops() { drops_.clear(); }
     /// Nothing is called back after this.
     void stop();
 
@@ -69,6 +73,7 @@ private:
     int dragged_ = 0;
     int inspected_ = 0;
     stage::Scope touches_;
+    stage::Scope drops_;
     stage::Scope scope_;
 };
 

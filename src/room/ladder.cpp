@@ -15,7 +15,8 @@ int Hint::paidId() const {
         case Kind::Item: return itemIds + number;
         case Kind::Hand: return handIds + number;
         case Kind::Glow:
-        case Kind::Back: break;
+        case Kind::Back:
+        case Kind::Move: break;
     }
     return number;
 }

@@ -9,12 +9,12 @@
 namespace vaultmere::room {
 
 struct Hint {
-    /// The numbers are the ComeId by which the shell knows the paid kinds.
-    enum class Kind { Back = 0, Item = 1, Glow = 2, Hand = 3, Picture = 4 };
+    /// The numbers are the ComeId by which the shell knows the paid kinds. Back and Move are free.
+    enum class Kind { Back = 0, Item = 1, Glow = 2, Hand = 3, Picture = 4, Move = 5 };
 
     Kind kind = Kind::Back;
     int number = 0;      ///< Of the item kind, the glow, the hand or the picture.
-    std::string target;  ///< The item's name in the tables, the clip pointed at, or the picture's symbol.
+    std::string target;  ///< The item's name in the tables, the clip pointed at, the picture's symbol, or a view.
     std::string scene;   ///< Where a glow lies.
 
     /// The number under which it is paid for.
@@ -24,7 +24,7 @@ struct Hint {
 struct HintStep {
     Condition when;
     Hint hint;
-    std::string goFirst;  ///< A view that the room moves to before the charge, if any.
+    std::string goFirst;  ///< A view, or lastFrame, that the room moves to before the charge, if any.
 };
 
 using Ladder = std::vector<HintStep>;

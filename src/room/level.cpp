@@ -16,6 +16,7 @@ LoadedLevel loadLevel(std::shared_ptr<const package::Package> package) {
     level->package = std::move(package);
     const Row tables(level->package->tables());
     Reader reader(*level);
+    reader.attempt([&] { tables.allow({"package", "level", "items", "views", "hints", "milestones"}); });
 
     // Each pass relies on the names that those before it declare, so one that fails ends the reading.
     for (const auto pass : {declareViews, readItems, readSettings, readViews, readHints, readMilestones}) {

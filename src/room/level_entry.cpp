@@ -21,6 +21,7 @@ std::string_view nameOf(Hint::Kind kind) {
         case Hint::Kind::Glow: return "glow";
         case Hint::Kind::Hand: return "hand";
         case Hint::Kind::Picture: return "picture";
+        case Hint::Kind::Move: return "move";
         case Hint::Kind::Back: break;
     }
     return "back";

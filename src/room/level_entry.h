@@ -16,7 +16,7 @@ class Room;
 
 /// What the hint button would give.
 struct HintPreview {
-    std::string_view kind = "none";  ///< "item", "glow", "hand", "picture", "back" or "none".
+    std::string_view kind = "none";  ///< "item", "glow", "hand", "picture", "back", "move" or "none".
     int number = 0;
 };
 

@@ -3,10 +3,11 @@
 namespace vaultmere::room {
 
 Navigator::Navigator(const Level& level, const core::Library& library, World& world, std::function<void()> onLeave)
-    : level_(level), library_(library), world_(world), onLeave_(std::move(onLeave)) {}
+    : level_(level), library_(library), world_(world), onLeave_(std::move(onLeave)), visit_(world.stage()) {}
 
 void Navigator::go(const std::string& name) {
     const ViewPlan& plan = level_.views.at(name);
+    visit_.clear();
     if (view_) {
         if (&view_->plan() != &plan) onLeave_();
         view_->leave();

@@ -22,6 +22,8 @@ public:
 
     /// Markers take it up at the next entry of a view.
     void setGlitter(bool on) { glitter_on_ = on; }
+    /// Ends when another view is entered, or the same one again.
+    stage::Scope& visit() { return visit_; }
 
 private:
     const Level& level_;
@@ -31,6 +33,7 @@ private:
     stage::ClipPtr holder_ = stage::Clip::group();
     std::shared_ptr<View> view_;
     bool glitter_on_ = false;
+    stage::Scope visit_;
 };
 
 }  // namespace vaultmere::room

@@ -25,6 +25,7 @@ Playthrough::Playthrough(const Surroundings& room, std::function<void()> onFinis
       hintDisplay_(room.context, room.sound),
       hints_({room.context, room.level, room.host, *this, navigator_, strip_, mcGamePlayUI_}, hintDisplay_),
       controls_(room.context.stage),
+      taps_(room.context.stage),
       scope_(room.context.stage) {
     for (const auto& layer : {navigator_.clip(), strip_.clip(), mcGamePlayUI_.clip(), hintDisplay_.overlays(),
                               hintDisplay_.picturePanel(), tasks_.panel(), strip_.iconLayer()}) {
@@ -40,13 +41,24 @@ Playthrough::Playthrough(const Surroundings& room, std::function<void()> onFinis
 }
 
 InventoryStrip::Events Playthrough::stripEvents() {
-    return {.slotPressed = [this] { forgetHint(); },
+    return {.slotPressed =
+                [this] {
+                    forgetHint();
+                    if (room_.level.rules.recountAtSlotPress) recountProgress();
+                },
             .inspect = [this](int kind) { inspect(kind); },
             .dropped = [this](int kind, Rect where) { navigator_.view()->drop(kind, where); },
             .pageButtonTapped =
                 [this] {
                     play("but1");
                     hints_.pageTurned();
+                },
+            .pointerLeft =
+                [this](bool dragging) {
+                    const RoomRules::Leave clears = room_.level.rules.leaveClearsHints;
+                    if (clears == RoomRules::Leave::Always || (clears == RoomRules::Leave::WhileDragging && dragging)) {
+                        hintDisplay_.clear();
+                    }
                 }};
 }
 
@@ -65,22 +77,30 @@ Tasks::Events Playthrough::taskEvents() {
 }
 
 void Playthrough::begin() {
+    const RoomRules::Finished finished = room_.level.rules.tasksDoneAtSetup;
+    if (tasks_.allDone() && (finished == RoomRules::Finished::End || finished == RoomRules::Finished::EndReporting)) {
+        // A game left while its last task panel was open ends without being set up again.
+        if (finished == RoomRules::Finished::EndReporting) room_.host.progress(fullProgress);
+        return onFinished_();
+    }
     room_.data.setUnderWay(true);
     room_.sound.reset();
     resumeMusic();
     tasks_.test(*this);
-    tasks_.remind();
+    run(room_.level.onSetup);
+    if (room_.level.rules.remindAtSetup) tasks_.remind();
     recountProgress();
-    scope_.on(*navigator_.clip(), stage::Touch::Tap, [this](const stage::TouchEvent& tap) { routeTap(tap); });
     attachBar();
     attachInput();
     navigator_.resume();
-    if (tasks_.allDone()) onFinished_();
+    if (tasks_.allDone() && finished == RoomRules::Finished::EndAfterStart) onFinished_();
 }
 
 void Playthrough::stop() {
     scope_.clear();
     controls_.clear();
+    taps_.clear();
+    navigator_.visit().clear();
     flight_.reset();
     strip_.stop();
     hints_.stop();
@@ -129,6 +149,8 @@ void Playthrough::attachBar() {
 
 void Playthrough::attachInput() {
     strip_.attachInput();
+    strip_.attachDrops();
+    taps_.on(*navigator_.clip(), stage::Touch::Tap, [this](const stage::TouchEvent& tap) { routeTap(tap); });
     stage::Clip& bar = *mcGamePlayUI_.clip();
     controls_.onTap(bar.at("mutebtn"), [this] {
         hintDisplay_.clear();
@@ -147,6 +169,9 @@ void Playthrough::takeControlsAway() {
     room_.context.sounds.stopAll();
     strip_.detachInput();
     controls_.clear();
+    if (!room_.level.rules.removelTakesTaps) return;
+    taps_.clear();
+    strip_.detachDrops();
 }
 
 void Playthrough::resumeMusic() {
@@ -190,6 +215,9 @@ void Playthrough::routeTap(const stage::TouchEvent& tap) {
     if (name == "backbtn" && view()->kind == ViewKind::CloseUp) {
         navigator_.go(view()->parent);
     } else if (name == "closeBtn1") {
+        const Actions& onClose = view()->onClose;
+        strip_.setInspected(0);
+        run(onClose);
         navigator_.resume();
     } else if (level.views.contains(name)) {
         navigator_.go(name);
@@ -201,17 +229,22 @@ void Playthrough::routeTap(const stage::TouchEvent& tap) {
 }
 
 void Playthrough::collect(const PickUp& pickUp, Point from) {
+    const RoomRules& rules = room_.level.rules;
     play("itemcollect");
-    forgetHint();
-    recountProgress();
+    hintDisplay_.clear();
+    if (pickUp.recounts) hints_.dropWaitingHint();
+    if (pickUp.recounts && rules.recountBeforeFlag) recountProgress();
 
     // The flag and the slot are saved together, so that a game stored during the flight has the item.
     room_.data.set(pickUp.flag);
     inventory_.add(pickUp.kind);
+    if (pickUp.recounts && !rules.recountBeforeFlag) recountProgress();
     flight_ = room_.input.holdOff();
     strip_.fly(pickUp.kind, from, [this] {
         flight_.reset();
+        if (room_.level.rules.landingClearsHints) hintDisplay_.clear();
         tasks_.test(*this);
+        run(room_.level.onLanding);
     });
 }
 
@@ -228,19 +261,20 @@ void Playthrough::forgetHint() {
 
 // What props and conditions may ask for.
 
-bool Playthrough::holding(const std::string& item) const {
-    return inventory_.slotOf(room_.level.kindOf(item)).has_value();
+int Playthrough::held(const std::string& item) const {
+    const auto slot = inventory_.slotOf(room_.level.kindOf(item));
+    return slot ? inventory_.stacks()[*slot].count : 0;
 }
 
-bool Playthrough::closed(const std::string& clip) const {
+int Playthrough::state(const std::string& clip) const {
     const stage::Clip* found = navigator_.clip()->find(clip);
-    return found != nullptr && found->state() == 1;
+    return found != nullptr ? found->state() : 0;
 }
 
 void Playthrough::useOne(int kind) {
     inventory_.useOne(kind);
     strip_.refresh();
-    recountProgress();
+    if (room_.level.rules.recountAfterUse) recountProgress();
 }
 
 void Playthrough::removeItem(int kind) {
@@ -252,7 +286,8 @@ void Playthrough::run(const Actions& actions) {
     for (const Action& action : actions) {
         if (!action.when.holds(*this)) continue;
         if (action.after > stage::Duration::zero()) {
-            scope_.after(action.after, [this, &action] { perform(action); });
+            stage::Scope& scope = action.inView ? navigator_.visit() : scope_;
+            scope.after(action.after, [this, &action] { perform(action); });
         } else {
             perform(action);
         }
@@ -264,11 +299,12 @@ void Playthrough::perform(const Action& action) {
         case Action::Verb::Set: return room_.data.set(action.name);
         case Action::Verb::Task: return tasks_.complete(static_cast<std::size_t>(action.number));
         case Action::Verb::Remove: return removeItem(action.number);
-        case Action::Verb::Go: return navigator_.go(action.name);
+        case Action::Verb::Go: return action.name == lastFrame ? navigator_.resume() : navigator_.go(action.name);
         case Action::Verb::ShowTasks: return tasks_.showPanel();
         case Action::Verb::Removel: return takeControlsAway();
+        case Action::Verb::GiveBack: return strip_.setInspected(0);
         case Action::Verb::Play:
-            if (stage::Clip* clip = navigator_.clip()->find(action.name)) clip->play(2);
+            if (stage::Clip* clip = navigator_.clip()->find(action.name)) clip->play(action.number);
             return;
     }
 }

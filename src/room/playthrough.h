@@ -47,8 +47,8 @@ public:
 
 private:
     bool flag(const std::string& name) const override { return room_.data.flag(name); }
-    bool holding(const std::string& item) const override;
-    bool closed(const std::string& clip) const override;
+    int held(const std::string& item) const override;
+    int state(const std::string& clip) const override;
     stage::Stage& stage() override { return room_.context.stage; }
     Data& data() override { return room_.data; }
     InputSwitch& input() override { return room_.input; }
@@ -84,6 +84,7 @@ private:
 
     InputSwitch::Hold flight_;
     stage::Scope controls_;  ///< What takeControlsAway takes away.
+    stage::Scope taps_;      ///< What takeControlsAway takes away where the level's rules say so.
     stage::Scope scope_;
 };
 

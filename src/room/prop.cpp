@@ -7,24 +7,49 @@ Prop::Prop(const PropPlan& plan, stage::Clip& clip, World& world, std::function<
       clip_(clip),
       world_(world),
       onOpened_(std::move(onOpened)),
+      root_(&clip),
       touches_(world.stage()),
       opening_(world.stage()),
       visit_(world.stage()) {
-    for (const StagePlan& next : plan.stages) {
-        skins_.push_back(next.makeSkin(*this));
-        if (next.passed.holds(world)) current_ = skins_.size();
+    for (std::size_t next = 0; next < plan.stages.size(); ++next) {
+        comeUp(next);
+        skins_.push_back(plan.stages[next].makeSkin(*this));
+        if (plan.stages[next].passed.holds(world)) current_ = skins_.size();
     }
-    if (current_ > 0) clip.jumpTo(plan.stages[current_ - 1].to);
-    for (const auto& entry : plan.atState) {
-        visit_.onState(clip, entry.first, [this, &entry] { world_.run(entry.second); });
+    if (current_ > 0) {
+        clip.jumpTo(plan.stages[current_ - 1].to);
+    } else if (clip.state() != 1) {
+        clip.jumpTo(1);
+    }
+    for (const auto* actionsAt : {&plan.atState, &plan.inState}) {
+        for (const auto& entry : *actionsAt) {
+            visit_.onState(clip, entry.first, [this, &entry] { world_.run(entry.second); });
+        }
     }
     arm();
+    runRestored();
+}
+
+void Prop::comeUp(std::size_t stage) {
+    const int rest = stage == 0 ? 1 : plan_.stages[stage - 1].to;
+    if (clip_.state() != rest) clip_.jumpTo(rest);
+    const std::string& within = plan_.stages[stage].within;
+    root_ = within.empty() ? &clip_ : &clip_.at(within);
 }
 
 void Prop::arm() {
     if (current_ == skins_.size()) return;
+    const std::string& within = plan_.stages[current_].within;
+    root_ = within.empty() ? &clip_ : &clip_.at(within);
     armed_ = skins_[current_].get();
     armed_->arm();
+}
+
+// An exit that the player left while it opened finishes its work on the next visit.
+void Prop::runRestored() {
+    if (current_ == 0) return;
+    const auto restored = plan_.inState.find(plan_.stages[current_ - 1].to);
+    if (restored != plan_.inState.end()) world_.run(restored->second);
 }
 
 std::vector<DropTarget> Prop::targets() const {
@@ -41,7 +66,7 @@ bool Prop::drop(int kind, Rect where) {
     for (const DropTarget& target : armed_->targets()) {
         if (target.kind != kind || !target.clip->bounds().overlaps(where)) continue;
         world_.play("fit");
-        armed_->receive(*target.clip);
+        armed_->receive(target);
         return true;
     }
     return false;
@@ -51,7 +76,7 @@ void Prop::neighbourOpened() {
     if (armed_ != nullptr) armed_->neighbourOpened();
 }
 
-std::vector<stage::Clip*> Prop::parts(const char* stem, std::size_t count) {
+std::vector<stage::Clip*> Prop::parts(std::string_view stem, std::size_t count) {
     std::vector<stage::Clip*> found;
     for (std::size_t number = 1; number <= count; ++number) found.push_back(&part(numbered(stem, number)));
     return found;

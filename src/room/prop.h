@@ -28,7 +28,7 @@ public:
     virtual void arm() {}
     virtual std::vector<DropTarget> targets() const { return {}; }
     /// The item that one of its targets waits for was dropped on it.
-    virtual void receive(stage::Clip& /*target*/) {}
+    virtual void receive(const DropTarget& /*target*/) {}
     /// Another prop of the view has finished opening.
     virtual void neighbourOpened() {}
 
@@ -37,8 +37,8 @@ protected:
 };
 
 /// "s" and 3 make "s3".
-inline std::string numbered(const char* stem, std::size_t number) {
-    return stem + std::to_string(number);
+inline std::string numbered(std::string_view stem, std::size_t number) {
+    return std::string(stem) + std::to_string(number);
 }
 
 class Prop {
@@ -59,9 +59,12 @@ public:
 
     World& world() { return world_; }
     stage::Clip& clip() { return clip_; }
-    stage::Clip& part(std::string_view path) { return clip_.at(path); }
+    /// What holds the parts of the stage that is being made or is armed: the clip, or the part that it names `within`.
+    stage::Clip& root() { return *root_; }
+    /// A part as the clip shows it in the state in which the stage comes up.
+    stage::Clip& part(std::string_view path) { return root_->at(path); }
     /// The parts stem1, stem2, ...
-    std::vector<stage::Clip*> parts(const char* stem, std::size_t count);
+    std::vector<stage::Clip*> parts(std::string_view stem, std::size_t count);
     stage::Scope& touches() { return touches_; }  ///< Ends when the stage is passed.
     stage::Scope& visit() { return visit_; }      ///< Ends when the view is left.
 
@@ -71,13 +74,17 @@ public:
     void pass();
 
 private:
+    /// Brings the clip to the state in which a stage comes up, where its parts are found.
+    void comeUp(std::size_t stage);
     void open(const StagePlan& passed);
     void arm();
+    void runRestored();
 
     const PropPlan& plan_;
     stage::Clip& clip_;
     World& world_;
     std::function<void()> onOpened_;
+    stage::Clip* root_;
 
     std::vector<std::unique_ptr<Skin>> skins_;
     std::size_t current_ = 0;  ///< The first stage not yet passed.

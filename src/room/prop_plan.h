@@ -35,6 +35,8 @@ struct StagePlan {
     std::string sets;  ///< The flag that records the pass, if the stage has one.
     int consumes = 0;  ///< The item kind that the pass uses up, if any.
     Actions then;
+    std::string within;  ///< The part of the clip that holds the stage's parts, if not the clip itself.
+    std::string stem;    ///< What the stage's numbered parts are called instead of s1, s2, ...
 
     // What the stage's family decides.
 
@@ -42,6 +44,8 @@ struct StagePlan {
     int from = 0;                           ///< Where the opening starts; 0 for the state after the one shown.
     stage::Duration pause{0};               ///< Between the deciding move and the opening.
     bool holdsInput = false;                ///< The room takes no input from the deciding move until the clip rests.
+    bool takesNeeds = false;                ///< Its skins ask Prop::ready, so `needs` means something to it.
+    bool takesStem = false;                 ///< Its parts are numbered, so `stem` means something to it.
     std::function<std::unique_ptr<Skin>(Prop&)> makeSkin;
 
     // What the explorer is told.
@@ -49,6 +53,7 @@ struct StagePlan {
     Solver solve;                    ///< Null where items, or taps that the hints point at, pass the stage.
     bool liesOver = false;           ///< It covers its view until it is passed, as a note does.
     int usesUp = 0;                  ///< The item kind of which each of its flags uses up one unit.
+    std::map<std::string, int> usesUpEach;  ///< Or, where its flags use up units of different kinds, each flag's.
     std::vector<std::string> marks;  ///< Flags that its moves set, where it is never passed, as a reveal's.
 };
 
@@ -56,6 +61,7 @@ struct PropPlan {
     std::string clip;
     std::vector<StagePlan> stages;
     std::map<int, Actions> atState;  ///< Run as the clip plays into a state, but not when its look is restored.
+    std::map<int, Actions> inState;  ///< Run as the clip plays into a state, and when a visit restores it there.
 };
 
 }  // namespace vaultmere::room

@@ -8,8 +8,8 @@ constexpr stage::Duration setupLength{1};
 /// The start view shows the first scene as a new game finds it, whatever the save holds.
 class NewGame : public Facts {
     bool flag(const std::string& /*name*/) const override { return false; }
-    bool holding(const std::string& /*item*/) const override { return false; }
-    bool closed(const std::string& /*clip*/) const override { return true; }
+    int held(const std::string& /*item*/) const override { return 0; }
+    int state(const std::string& /*clip*/) const override { return 1; }
 };
 
 }  // namespace
@@ -39,7 +39,9 @@ const std::string& Room::view() const {
 }
 
 void Room::start() {
-    data_.open(bbj_);
+    using SaveSign = RoomRules::SaveSign;
+    const SaveSign sign = level_.rules.continueOn;
+    data_.open(bbj_, sign != SaveSign::InProgress);
     sound_.reset();
 
     View backdrop(level_, level_.views.at(level_.start), context_.library, false);
@@ -50,7 +52,8 @@ void Room::start() {
     stage::Clip& menu = clip_->add(context_.library.make("startView"));
     menu.at("levelNumber").setValues({std::to_string(levelNumber_)});
     menu.at("levelTitle").setText(level_.title);
-    menu.at("continue_btn").setVisible(data_.underWay());
+    // A save kept by its marker alone offers Continue whatever its saveCheck says.
+    menu.at("continue_btn").setVisible(sign == SaveSign::Marker ? data_.saved() : data_.underWay());
     scope_.onTap(menu.at("play_btn"), [this] { playAfresh(); });
     scope_.onTap(menu.at("continue_btn"), [this] { setUp(); });
     scope_.onPress(menu.at("Symbol19_10"), [this] { host_.asked(Request::Leave); });

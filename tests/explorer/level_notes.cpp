@@ -97,8 +97,11 @@ int LevelNotes::unitsUsed(int kind, const Json& save) const {
     int used = 0;
     for (const auto& view : locks_) {
         for (const Lock& lock : view.second) {
-            if (lock.plan->usesUp != kind) continue;
-            for (const auto& flag : lock.flags) used += isSet(save, flag) ? 1 : 0;
+            for (const auto& flag : lock.flags) {
+                const auto each = lock.plan->usesUpEach.find(flag);
+                const int usedUp = each != lock.plan->usesUpEach.end() ? each->second : lock.plan->usesUp;
+                if (usedUp == kind && isSet(save, flag)) ++used;
+            }
         }
     }
     return used;

@@ -19,8 +19,8 @@ using Stack = Inventory::Stack;
 /// The flags open1, open2 and a are set, the key is held and the box is closed.
 class SomeFacts : public Facts {
     bool flag(const std::string& name) const override { return name == "open1" || name == "open2" || name == "a"; }
-    bool holding(const std::string& item) const override { return item == "key"; }
-    bool closed(const std::string& clip) const override { return clip == "box"; }
+    int held(const std::string& item) const override { return item == "key" ? 3 : 0; }
+    int state(const std::string& clip) const override { return clip == "box" ? 1 : 4; }
 };
 
 bool anyKind(int kind) {

@@ -129,6 +129,11 @@ int Walker::slotNumber(const std::string& item) const {
     return 0;
 }
 
+int Walker::held(const std::string& item) const {
+    const int slot = slotNumber(item);
+    return slot == 0 ? 0 : game_.level().at("inv" + std::to_string(slot)).at(3).get<int>();
+}
+
 std::string Walker::slotOf(const std::string& item) {
     if (!holding(item)) throw std::runtime_error("no slot holds '" + item + "'");
     std::string slot = "pos" + std::to_string(slotNumber(item));

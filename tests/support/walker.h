@@ -38,8 +38,8 @@ private:
     using Words = std::vector<std::string>;
 
     bool flag(const std::string& name) const override;
-    bool holding(const std::string& item) const override { return slotNumber(item) != 0; }
-    bool closed(const std::string& clip) const override { return game_.state(clip) == 1; }
+    int held(const std::string& item) const override;
+    int state(const std::string& clip) const override { return game_.state(clip); }
 
     int slotNumber(const std::string& item) const;
     void step(const Words& words);

@@ -43,7 +43,7 @@ public:
 
     std::vector<DropTarget> targets() const override { return {{rattle_.kind, &prop_.clip()}}; }
 
-    void receive(stage::Clip& /*target*/) override {
+    void receive(const DropTarget& /*target*/) override {
         prop_.pass();
         if (!rattle_.kept) prop_.world().useOne(rattle_.kind);
     }
@@ -56,6 +56,7 @@ private:
 
 void readRattle(const StageSource& source) {
     const Row& row = source.row;
+    source.takesNeeds();
     row.allow({"item", "kept", "shakes", "tapSets", "clearsHints", "onPress"});
     Rattle rattle{source.reader.item(row["item"]), row.says("kept")};
     const std::vector<int> shakes = row["shakes"].numbers(source.art.lastState());

@@ -13,7 +13,7 @@ public:
 
     std::vector<DropTarget> targets() const override { return {{kind_, &prop_.clip()}}; }
 
-    void receive(stage::Clip& /*target*/) override {
+    void receive(const DropTarget& /*target*/) override {
         prop_.pass();
         if (!kept_) prop_.world().useOne(kind_);
     }
@@ -27,6 +27,7 @@ private:
 
 void readUseTarget(const StageSource& source) {
     const Row& row = source.row;
+    source.takesNeeds();
     if (row.isMap()) row.allow({"item", "kept"});
     const int kind = source.reader.item(row.isMap() ? row["item"] : row);
     const bool kept = row.isMap() && row.says("kept");

@@ -99,6 +99,7 @@ void readPause(const StageSource& source) {
 }
 
 void readKeyParts(const StageSource& source, const Keys& keys, int statesOfKey) {
+    source.takesNeeds();
     for (std::size_t number = 1; number <= keys.count; ++number) {
         source.part(numbered(keys.stem.c_str(), number), statesOfKey);
     }

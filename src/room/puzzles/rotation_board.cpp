@@ -90,6 +90,7 @@ void readRotationBoard(const StageSource& source) {
         source.part(numbered("bt", groups.size()));
     }
     source.plan.pause = pauseBeforeOpening;
+    source.takesNeeds();
     const RotationBoard board(start, goal, groups);
     source.plan.solve = [board](stage::Clip& prop) { return turnGroups(board, prop); };
     source.skin<RotationBoardSkin>(board);

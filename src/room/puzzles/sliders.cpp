@@ -156,7 +156,7 @@ void readSliders(const StageSource& source) {
             const StagePlan& plan = source.plan;
             const bool needs = !plan.needs.names(Condition::Test::Flag).empty() ||
                                !plan.needs.names(Condition::Test::Holding).empty() ||
-                               !plan.needs.names(Condition::Test::Closed).empty();
+                               !plan.needs.names(Condition::Test::State).empty();
             if (!plan.sets.empty() || needs || plan.consumes != 0 || !plan.then.empty()) {
                 source.row.fail("a reveal is never passed, so its stage sets, needs, uses up and does nothing");
             }

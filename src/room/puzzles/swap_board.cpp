@@ -176,6 +176,7 @@ void readTiles(const StageSource& source, const SwapBoard& board, const Keeping&
         source.part(numbered("a", number), pictures);
     }
     source.plan.pause = moveLength + timeToAdmire;
+    source.takesNeeds();
     source.skin<SwapBoardSkin>(board, keeping);
 }
 

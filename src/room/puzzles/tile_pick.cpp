@@ -59,6 +59,7 @@ std::vector<Move> pickTiles(std::size_t count, const std::set<int>& right) {
 
 void readTilePick(const StageSource& source) {
     source.row.allow({"tiles", "right"});
+    source.takesNeeds();
     const int count = source.row["tiles"].number(1, Row::largestNumber);
     const std::vector<int> listed = source.row["right"].numbers(count);
     const std::set<int> right(listed.begin(), listed.end());

@@ -497,6 +497,7 @@ Pick readPick(const Row& row) {
 void readTokenSlide(const StageSource& source) {
     const Row& row = source.row;
     row.allow({"start", "gap", "goal", "links", "grid", "cells", "piece", "paths", "pick", "store", "dealt", "pause"});
+    source.takesNeeds();
     const std::vector<int> start = row["start"].numbers(Data::cellsInStore);
     const int states = *std::max_element(start.begin(), start.end());
     const int gap = row["gap"].number(1, states);

@@ -78,6 +78,7 @@ void readWheels(const StageSource& source) {
         faces.push_back(target);
     }
     source.plan.pause = pauseBeforeOpening;
+    source.takesNeeds();
     source.plan.solve = [faces, parts](stage::Clip& prop) { return turnWheels(faces, parts, prop); };
     source.skin<WheelsSkin>(Wheels(wheels), parts);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace vaultmere::room {
 namespace {
 
@@ -87,29 +89,43 @@ Condition Reader::condition(const Row& row, const std::string& text, stage::Clip
     for (const auto& item : parsed->names(Condition::Test::Holding)) {
         if (level_.kindOf(item) == 0) row.fail(fmt::format("unknown item '{}'", item));
     }
-    for (const auto& clip : parsed->names(Condition::Test::Closed)) {
-        if (view == nullptr) row.fail(fmt::format("'{} is closed' can be asked only inside a view", clip));
-        part(row, *view, clip);
+    for (const auto& [clip, state] : parsed->states()) {
+        if (view == nullptr) row.fail(fmt::format("'{}' can be asked about only inside a view", clip));
+        part(row, *view, clip, state);
     }
     return *parsed;
 }
 
-Actions Reader::actions(const std::vector<Row>& rows, stage::Clip& view) {
+Actions Reader::actions(const std::vector<Row>& rows, stage::Clip* view, ViewKind kind) {
     Actions actions;
-    for (const Row& row : rows) actions.push_back(action(row, view));
+    for (const Row& row : rows) actions.push_back(action(row, view, kind));
     return actions;
 }
 
-Action Reader::action(const Row& row, stage::Clip& view) {
-    using Verb = Action::Verb;
+namespace {
+
+using Verb = Action::Verb;
+
+/// The actions that need no object, written alone or as {removel, when: ...}.
+constexpr std::array<std::pair<std::string_view, Verb>, 3> plainVerbs{{
+    {"showTasks", Verb::ShowTasks},
+    {"removel", Verb::Removel},
+    {"giveBack", Verb::GiveBack},
+}};
+
+}  // namespace
+
+Action Reader::action(const Row& row, stage::Clip* view, ViewKind kind) {
     if (!row.isMap()) {
-        if (row.text() == "showTasks") return {Verb::ShowTasks};
-        if (row.text() == "removel") return {Verb::Removel};
+        for (const auto& [word, verb] : plainVerbs) {
+            if (row.text() == word) return {verb};
+        }
         row.fail(fmt::format("unknown action '{}'", row.text()));
     }
 
-    row.allow({"set", "task", "remove", "play", "go", "when", "after"});
-    const Row object = row.oneOf({"set", "task", "remove", "play", "go"});
+    row.allow(
+        {"set", "task", "remove", "play", "go", "showTasks", "removel", "giveBack", "when", "after", "from", "inView"});
+    const Row object = row.oneOf({"set", "task", "remove", "play", "go", "showTasks", "removel", "giveBack"});
     Action action;
     if (object.key() == "set") {
         action = {Verb::Set, flagToSet(object)};
@@ -118,15 +134,36 @@ Action Reader::action(const Row& row, stage::Clip& view) {
     } else if (object.key() == "remove") {
         action = {Verb::Remove, {}, item(object)};
     } else if (object.key() == "play") {
-        part(object, view, object.text(), 2);
-        action = {Verb::Play, object.text()};
+        if (view == nullptr) object.fail("only a view's tables can play one of its clips");
+        const int last = part(object, *view, object.text(), 2).lastState();
+        action = {Verb::Play, object.text(), 2};
+        if (const auto from = row.find("from")) action.number = from->number(1, last);
+    } else if (object.key() == "go") {
+        action = goTo(object, view, kind);
     } else {
-        action = {Verb::Go, this->view(object).name};
-        if (this->view(object).kind == ViewKind::Inspection) object.fail("only its item opens an inspection view");
+        if (!object.isNull()) object.fail(fmt::format("'{}' takes no value", object.key()));
+        for (const auto& [word, verb] : plainVerbs) {
+            if (object.key() == word) action = {verb};
+        }
     }
-    if (const auto when = row.find("when")) action.when = condition(*when, &view);
+    if (row.find("from") && action.verb != Verb::Play) row["from"].fail("only 'play' starts from a state");
+    if (const auto when = row.find("when")) action.when = condition(*when, view);
     if (const auto after = row.find("after")) action.after = stage::Duration(after->number());
+    if (row.says("inView") && action.after == stage::Duration::zero())
+        row["inView"].fail("only a delayed action can lapse");
+    action.inView = row.says("inView");
     return action;
+}
+
+Action Reader::goTo(const Row& object, stage::Clip* view, ViewKind kind) const {
+    if (object.text() == lastFrame) {
+        if (kind != ViewKind::Inspection || view == nullptr) object.fail("only an inspection view has a lastFrame");
+        return {Verb::Go, std::string(lastFrame)};
+    }
+    if (view == nullptr) object.fail("only a view's tables can leave it");
+    const ViewPlan& destination = this->view(object);
+    if (destination.kind == ViewKind::Inspection) object.fail("only its item opens an inspection view");
+    return {Verb::Go, destination.name};
 }
 
 }  // namespace vaultmere::room

@@ -41,10 +41,12 @@ public:
     /// `view` is the art in which clips are looked up; null where the row belongs to no view.
     Condition condition(const Row& row, stage::Clip* view = nullptr) { return condition(row, row.text(), view); }
     Condition condition(const Row& row, const std::string& text, stage::Clip* view);
-    Actions actions(const std::vector<Row>& rows, stage::Clip& view);
+    /// `kind` is that of the view, where there is one.
+    Actions actions(const std::vector<Row>& rows, stage::Clip* view, ViewKind kind = ViewKind::Scene);
 
 private:
-    Action action(const Row& row, stage::Clip& view);
+    Action action(const Row& row, stage::Clip* view, ViewKind kind);
+    Action goTo(const Row& object, stage::Clip* view, ViewKind kind) const;
     void noteRead(const Row& row, const std::string& flag);
 
     Level& level_;

@@ -26,6 +26,10 @@ bool Row::isMap() const {
     return value_->is_object();
 }
 
+bool Row::isNull() const {
+    return value_->is_null();
+}
+
 void Row::requireMap() const {
     if (!isMap()) fail("expected keys and values");
 }
@@ -112,10 +116,16 @@ double Row::real() const {
     return value_->get<double>();
 }
 
-bool Row::says(std::string_view key) const {
+bool Row::says(std::string_view key, bool otherwise) const {
     const auto row = find(key);
     if (row && !row->value_->is_boolean()) row->fail("expected true or false");
-    return row && row->value_->get<bool>();
+    return row ? row->value_->get<bool>() : otherwise;
+}
+
+std::size_t Row::word(const Keys& words) const {
+    const auto found = std::find(words.begin(), words.end(), text());
+    if (found == words.end()) fail(fmt::format("expected one of: {}", fmt::join(words, ", ")));
+    return static_cast<std::size_t>(found - words.begin());
 }
 
 std::vector<int> Row::numbers(int most) const {

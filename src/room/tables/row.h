@@ -23,6 +23,8 @@ public:
     [[noreturn]] void fail(std::string message) const;
 
     bool isMap() const;
+    /// A key written without a value, as `removel` in {removel, when: open1}.
+    bool isNull() const;
     Row operator[](std::string_view key) const;
     std::optional<Row> find(std::string_view key) const;
     /// Refuses any other key, which is most likely a misspelt one.
@@ -41,8 +43,10 @@ public:
     int number(int least = 1, int most = largestNumber) const;
     int keyAsNumber(int most) const;
     double real() const;
-    /// A yes-or-no key; no without it.
-    bool says(std::string_view key) const;
+    /// A yes-or-no key; `otherwise` without it.
+    bool says(std::string_view key, bool otherwise = false) const;
+    /// Which of these words the row is.
+    std::size_t word(const Keys& words) const;
     /// One or more numbers, from a list that may hold ranges such as 1..13.
     std::vector<int> numbers(int most = largestNumber) const;
 

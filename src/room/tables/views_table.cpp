@@ -1,4 +1,6 @@
 // views.yaml: the scenes, close-ups and inspection views, and the props in them.
+#include <fmt/format.h>
+
 #include <array>
 
 #include "room/families.h"
@@ -24,19 +26,52 @@ Row::Keys familyKeys() {
     return keys;
 }
 
-/// `otherKeys` are those of the prop, where its only stage is written in the same row.
-StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, stage::Clip& clip, stage::Clip& view, Reader& reader) {
+constexpr int longestPause = 10000;
+
+/// A view's art, in which a row's clips are looked up, and its kind.
+struct ArtOf {
+    stage::Clip& art;
+    ViewKind kind;
+};
+
+/// What a stage of any family may say besides the family's own key.
+void readCommon(const Row& row, StagePlan& plan, const Row& details) {
+    if (const auto needs = row.find("needs"); needs && !plan.takesNeeds) {
+        needs->fail(fmt::format("a '{}' stage does not wait for what it needs", details.key()));
+    }
+    if (const auto stem = row.find("stem"); stem && !plan.takesStem) {
+        stem->fail(fmt::format("a '{}' stage has no numbered parts", details.key()));
+    }
+    if (const auto pause = row.find("pause")) plan.pause = stage::Duration(pause->number(0, longestPause));
+    if (const auto input = row.find("input")) {
+        if (input->text() != "on" && input->text() != "off") input->fail("the room's input stays 'on' or is 'off'");
+        plan.holdsInput = input->text() == "off";
+    }
+}
+
+/// `otherKeys` are those of the prop, where its only stage is written in the same row. The stage comes up in the
+/// state `rest`, and its parts are looked for as the clip shows them then.
+StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, int rest, stage::Clip& clip, const ArtOf& view,
+                    Reader& reader) {
     const Row::Keys kinds = familyKeys();
-    otherKeys.insert(otherKeys.end(), {"needs", "sets", "consumes", "to", "then"});
+    otherKeys.insert(otherKeys.end(), {"needs", "sets", "consumes", "to", "then", "within", "stem", "pause", "input"});
     otherKeys.insert(otherKeys.end(), kinds.begin(), kinds.end());
     row.allow(otherKeys);
 
     StagePlan plan;
     const auto named = row.find("to");
     plan.to = named ? named->number(1, clip.lastState()) : to;
-    if (const auto needs = row.find("needs")) plan.needs = reader.condition(*needs, &view);
+    if (const auto needs = row.find("needs")) plan.needs = reader.condition(*needs, &view.art);
     if (const auto consumes = row.find("consumes")) plan.consumes = reader.item(*consumes);
-    plan.then = reader.actions(row.listAt("then"), view);
+    plan.then = reader.actions(row.listAt("then"), &view.art, view.kind);
+    if (const auto stem = row.find("stem")) plan.stem = stem->text();
+
+    clip.jumpTo(rest);
+    stage::Clip* parts = &clip;
+    if (const auto within = row.find("within")) {
+        plan.within = within->text();
+        parts = &Reader::part(*within, clip, plan.within);
+    }
 
     const Row details = row.oneOf(kinds);
     for (const Family& family : families) {
@@ -45,36 +80,54 @@ StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, stage::Clip& cl
             plan.sets = reader.flagToSet(row["sets"]);
             plan.passed = Condition::allOf({plan.sets});
         }
-        family.read({details, reader, clip, plan});
+        family.read({details, reader, *parts, plan});
     }
+    readCommon(row, plan, details);
     return plan;
 }
 
-PropPlan readProp(const Row& row, stage::Clip& view, Reader& reader) {
-    PropPlan prop{row["clip"].text()};
-    stage::Clip& clip = Reader::part(row["clip"], view, prop.clip);
-    for (const Row& state : row.entriesAt("atState")) {
-        const int number = state.keyAsNumber(clip.lastState());
-        const Actions& actions = prop.atState[number] = reader.actions(state.list(), view);
-        for (const Action& action : actions) {
-            // Playing enters state 2 at once, so this could start itself without end.
-            const bool restarts = action.verb == Action::Verb::Play || action.verb == Action::Verb::Go;
-            if (number <= 2 && restarts) state.fail("'play' and 'go' need a state after 2");
+/// atState and inState: actions as the clip plays into a state, and for inState also as a visit restores it there.
+void readStateActions(const Row& row, stage::Clip& clip, const ArtOf& view, Reader& reader, PropPlan& prop) {
+    for (const std::string_view key : {"atState", "inState"}) {
+        std::map<int, Actions>& table = key == "atState" ? prop.atState : prop.inState;
+        for (const Row& state : row.entriesAt(key)) {
+            const int number = state.keyAsNumber(clip.lastState());
+            const Actions& actions = table[number] = reader.actions(state.list(), &view.art, view.kind);
+            for (const Action& action : actions) {
+                // Playing enters state 2 at once, so this could start itself without end.
+                const bool restarts = action.verb == Action::Verb::Play || action.verb == Action::Verb::Go;
+                if (number <= 2 && restarts) state.fail("'play' and 'go' need a state after 2");
+                // A restored state is found as the view is entered.
+                const bool leaves = action.verb == Action::Verb::Go && action.after == stage::Duration::zero();
+                if (key == "inState" && leaves) state.fail("a restored state can leave its view only 'after' a delay");
+            }
         }
     }
+}
 
-    const std::size_t propKeys = row.find("atState") ? 2 : 1;
+PropPlan readProp(const Row& row, const ArtOf& view, Reader& reader) {
+    PropPlan prop{row["clip"].text()};
+    stage::Clip& clip = Reader::part(row["clip"], view.art, prop.clip);
+    readStateActions(row, clip, view, reader, prop);
+    // The stages look for their parts in other states; the art is shared with the rows that follow.
+    const struct AtRest {
+        stage::Clip& clip;
+        ~AtRest() { clip.jumpTo(1); }
+    } atRest{clip};
+
+    const std::size_t propKeys = 1 + (row.find("atState") ? 1 : 0) + (row.find("inState") ? 1 : 0);
     if (!row.find("stages") && row.entries().size() > propKeys) {
-        prop.stages.push_back(readStage(row, {"clip", "atState"}, clip.lastState(), clip, view, reader));
+        prop.stages.push_back(readStage(row, {"clip", "atState", "inState"}, clip.lastState(), 1, clip, view, reader));
         return prop;
     }
 
-    row.allow({"clip", "atState", "stages"});
+    row.allow({"clip", "atState", "inState", "stages"});
     const auto stages = row.listAt("stages");
+    if (stages.empty() && propKeys == 1) row.fail("a prop needs stages, or actions at its states");
     int rest = 1;
     for (const Row& next : stages) {
         const int to = &next == &stages.back() ? clip.lastState() : rest + 1;
-        prop.stages.push_back(readStage(next, {}, to, clip, view, reader));
+        prop.stages.push_back(readStage(next, {}, to, rest, clip, view, reader));
         const int reached = prop.stages.back().to;
         if (reached <= rest || reached > clip.lastState()) next.fail("the clip has no state left for this stage");
         rest = reached;
@@ -88,9 +141,11 @@ void readArt(const Row& row, stage::Clip& art, Reader& reader, std::set<std::str
     art.forEach([&](stage::Clip& clip) {
         const std::string& when = clip.definition().when;
         if (!when.empty()) level.artConditions[when] = reader.condition(row, when, &art);
-        if (!clip.name().starts_with("object")) return;
-        if (!level.pickUps.contains(clip.name())) row.fail("no item is given by " + clip.name());
-        placed.insert(clip.name());
+        if (level.pickUps.contains(clip.name())) {
+            placed.insert(clip.name());
+        } else if (clip.name().starts_with("object")) {
+            row.fail("no item is given by " + clip.name());
+        }
     });
 }
 
@@ -102,11 +157,18 @@ void readView(const Row& row, stage::Clip& art, Reader& reader) {
         if (parent.kind == ViewKind::Inspection) row["parent"].fail("expected a scene or a close-up");
         view.parent = parent.name;
         if (const auto done = row.find("done")) view.done = reader.condition(*done);
+    } else if (view.kind == ViewKind::Inspection) {
+        row.allow({"seen", "onEntry", "onClose", "props"});
+        view.onClose = reader.actions(row.listAt("onClose"), &art, view.kind);
+        for (const Action& action : view.onClose) {
+            if (action.verb == Action::Verb::Go)
+                row["onClose"].fail("the close button goes back where the view was opened");
+        }
     } else {
         row.allow({"seen", "onEntry", "props"});
     }
 
-    view.onEntry = reader.actions(row.listAt("onEntry"), art);
+    view.onEntry = reader.actions(row.listAt("onEntry"), &art, view.kind);
     for (const Action& action : view.onEntry) {
         // Two such views could pass the player back and forth for ever.
         if (action.verb == Action::Verb::Go && action.after == stage::Duration::zero()) {
@@ -117,7 +179,7 @@ void readView(const Row& row, stage::Clip& art, Reader& reader) {
         view.onEntry.insert(view.onEntry.begin(), Action{Action::Verb::Set, reader.flagToSet(*seen)});
     }
     for (const Row& prop : row.listAt("props")) {
-        reader.attempt([&] { view.props.push_back(readProp(prop, art, reader)); });
+        reader.attempt([&] { view.props.push_back(readProp(prop, {art, view.kind}, reader)); });
     }
 }
 
