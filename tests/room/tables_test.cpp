@@ -2,15 +2,18 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "package/json.h"
+#include "room/ladder.h"
 #include "room/level.h"
 
 namespace vaultmere::room {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 std::shared_ptr<const package::Package> opened(const char* file) {
     std::ostringstream bytes;
@@ -45,13 +48,27 @@ private:
     Json tables_;
 };
 
+struct Fault {
+    std::string pointer;
+    Json value;
+    std::string message;
+};
+
+/// Each fault, put into level 1's tables alone, is the one problem, named and pointed at or inside.
+void expectRefused(const std::vector<Fault>& faults) {
+    for (const Fault& fault : faults) {
+        Json tables = Edited::original().tables();
+        tables[Json::json_pointer(fault.pointer)] = fault.value;
+        const LoadedLevel loaded = loadLevel(std::make_shared<Edited>(tables));
+        EXPECT_EQ(loaded.level, nullptr) << fault.pointer;
+        ASSERT_EQ(loaded.problems.size(), 1U) << fault.pointer << ": " << loaded.problems.at(0).message;
+        EXPECT_THAT(loaded.problems.front().pointer, StartsWith(fault.pointer));
+        EXPECT_THAT(loaded.problems.front().message, HasSubstr(fault.message)) << fault.pointer;
+    }
+}
+
 TEST(LevelTables, AFaultIsNamedAndPointedAt) {
-    struct Fault {
-        std::string pointer;
-        Json value;
-        std::string message;
-    };
-    const std::vector<Fault> faults{
+    expectRefused({
         {"/level/start", "zoom1", "must start in a scene"},
         {"/items/knife/kind", 22, "from 1 to 21"},
         {"/items/fan/inspect", "main1", "inspection view"},
@@ -69,16 +86,84 @@ TEST(LevelTables, AFaultIsNamedAndPointedAt) {
         {"/hints/ladders/zoom3/0/hand", "knob", "no clip 'knob'"},
         {"/hints/ladders/zoom22/0/picture", 15, "hint15.svg"},
         {"/milestones", nullptr, "expected keys and values"},
+    });
+}
+
+TEST(LevelTables, AWordThatWouldDoNothingIsRefusedAsAMistake) {
+    expectRefused({
+        {"/notes", Json::object(), "unknown key 'notes'"},
+        {"/level/rules/continueOnn", "saved", "unknown key 'continueOnn'"},
+        {"/level/rules/nameBoxUpTo", 21, "changes nothing"},
+        {"/hints/ladders/main1/9/number", 3, "only a hand or a glow has a number"},
+        {"/hints/ladders/zoom7/1/goFirst", "main1", "goes to a view of its own"},
+        {"/hints/runs/spare", {{{"glow", "zoom1"}}}, "no ladder includes this run"},
+        {"/hints/glows/main1/zm1", 99, "no ladder shows this glow"},
+        {"/hints/counts/open26", "open1", "no ladder asks about this flag"},
+        {"/views/closeUps/zoom1/props/0/needs", "open1", "does not wait for what it needs"},
+        {"/views/closeUps/zoom1/props/0/stem", "c", "has no numbered parts"},
+        {"/views/closeUps/zoom10/props/0/then/from", 3, "only 'play' starts from a state"},
+        {"/views/closeUps/zoom10/props/0/then/inView", true, "only a delayed action can lapse"},
+        {"/views/closeUps/zoom3/props/0", {{"clip", "Symbol56copy_92"}}, "needs stages, or actions"},
+        {"/views/scenes/main4/props/1/atState/18/0", {{"removel", 3}}, "'removel' takes no value"},
+    });
+}
+
+TEST(LevelTables, ANewWordIsCheckedAgainstTheArtAndTheOtherTables) {
+    expectRefused({
+        {"/level/rules/continueOn", "marker", "expected one of: saveCheck, saved, both"},
+        {"/level/onSetup", {{"play", "door"}}, "only a view's tables can play"},
+        {"/items/duster/pickUps", {{{"clip", "mc"}, {"flag", "obj_taken99"}}}, "a meaning of its own"},
+        {"/views/closeUps/zoom2/props/0/input", "maybe", "'on' or is 'off'"},
+        {"/views/closeUps/zoom2/props/0/within", "tray", "no clip 'tray'"},
+        {"/views/closeUps/zoom24/props/0/then/go", "lastFrame", "only an inspection view has a lastFrame"},
+        {"/views/inspections/iner5/onClose", {{"go", "main1"}}, "goes back where the view was opened"},
+        {"/views/scenes/main4/props/1/inState", {{"18", {{"go", "main3"}}}}, "only 'after' a delay"},
+        {"/hints/glows/main2/zoom8", 1, "another glow has the number 1"},
+        {"/hints/ladders/zoom7/10/goFirst", "lastFrame", "only an inspection view has a lastFrame"},
+        {"/hints/ladders/zoom1/10", {{"include", {{"ladder", "zoom2"}, {"steps", {9}}}}}, "from 1 to 4"},
+        {"/hints/ladders/zoom1/10", {{"include", {{"run", "unread-clues"}, {"steps", 1}}}}, "included whole"},
+        {"/hints/ladders/zoom1/10", {{"include", {{"ladder", "zoom1"}}}}, "includes itself"},
+        {"/hints/ladders/main1/0/when", "holding 0 knife", "a number from 1"},
+        {"/hints/ladders/zoom8/0/when", "ss is at 99", "needs 99 states"},
+        {"/milestones/milestones/0", "ss is at 2", "only inside a view"},
+    });
+}
+
+/// Flags that are set, and nothing else.
+class Flags : public Facts {
+public:
+    explicit Flags(std::set<std::string> set) : set_(std::move(set)) {}
+
+private:
+    bool flag(const std::string& name) const override { return set_.contains(name); }
+    int held(const std::string& /*item*/) const override { return 0; }
+    int state(const std::string& /*clip*/) const override { return 1; }
+
+    std::set<std::string> set_;
+};
+
+TEST(LevelTables, IncludesNestTakeConditionsAndSliceOtherLadders) {
+    Json tables = Edited::original().tables();
+    tables["hints"]["runs"]["inner"] = {{{"when", "not open7"}, {"hand", "mc"}, {"number", 18}}};
+    tables["hints"]["runs"]["outer"] = {{{"include", {{"run", "inner"}, {"when", "open1"}}}},
+                                        {{"when", "not obj_taken2"}, {"hand", "object2"}, {"number", 19}}};
+    tables["hints"]["ladders"]["zoom3"] = {{{"include", {{"run", "outer"}, {"when", "open2"}}}},
+                                           {{"include", {{"ladder", "zoom4"}, {"steps", "1..2"}}}},
+                                           "back"};
+    const LoadedLevel loaded = loadLevel(std::make_shared<Edited>(tables));
+    ASSERT_NE(loaded.level, nullptr) << loaded.problems.at(0).pointer << ": " << loaded.problems.at(0).message;
+    const Ladder& ladder = loaded.level->views.at("zoom3").ladder;
+    ASSERT_EQ(ladder.size(), 5U);
+
+    const auto first = [&](std::set<std::string> flags) {
+        const HintStep& step = *firstStep(ladder, Flags(std::move(flags)));
+        return std::pair(step.hint.kind, step.hint.number);
     };
-    for (const Fault& fault : faults) {
-        Json tables = Edited::original().tables();
-        tables[Json::json_pointer(fault.pointer)] = fault.value;
-        const LoadedLevel loaded = loadLevel(std::make_shared<Edited>(tables));
-        EXPECT_EQ(loaded.level, nullptr) << fault.pointer;
-        ASSERT_EQ(loaded.problems.size(), 1U) << fault.pointer;
-        EXPECT_EQ(loaded.problems.front().pointer, fault.pointer);
-        EXPECT_THAT(loaded.problems.front().message, HasSubstr(fault.message));
-    }
+    using Kind = Hint::Kind;
+    EXPECT_EQ(first({"open1", "open2"}), std::pair(Kind::Hand, 18)) << "both conditions hold";
+    EXPECT_EQ(first({"open2"}), std::pair(Kind::Hand, 19)) << "the inner run's own condition fails";
+    EXPECT_EQ(first({"open1"}), std::pair(Kind::Glow, 3)) << "the outer run's fails, and zoom4's first step is next";
+    EXPECT_EQ(first({"open1", "obj_taken2"}), std::pair(Kind::Back, 0)) << "the item is not held";
 }
 
 TEST(LevelTables, TheFamiliesRefuseWhatTheyDoNotKnowOrCannotDo) {
