@@ -26,6 +26,8 @@ struct StageSource {
     }
     /// Its skins ask Prop::ready, so that the stage may say what it `needs`.
     void takesNeeds() const { plan.takesNeeds = true; }
+    /// It has no parts to look for `within` another.
+    void takesNoParts() const { plan.takesParts = false; }
 
     /// At each visit of the view the stage gets a SkinType(prop, details...).
     template <typename SkinType, typename... Details>

@@ -46,6 +46,7 @@ struct StagePlan {
     bool holdsInput = false;                ///< The room takes no input from the deciding move until the clip rests.
     bool takesNeeds = false;                ///< Its skins ask Prop::ready, so `needs` means something to it.
     bool takesStem = false;                 ///< Its parts are numbered, so `stem` means something to it.
+    bool takesParts = true;                 ///< It looks for parts, so `within` means something to it.
     std::function<std::unique_ptr<Skin>(Prop&)> makeSkin;
 
     // What the explorer is told.

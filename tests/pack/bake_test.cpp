@@ -274,6 +274,16 @@ TEST_F(BakeTest, AKeyThatAFamilyDoesNotKnowIsNamedByItsLine) {
     EXPECT_THAT(fault(), AllOf(HasSubstr("views.yaml:" + std::to_string(added) + ": "), HasSubstr("corners")));
 }
 
+TEST_F(BakeTest, ATableOrAKeyThatNothingReadsIsAFault) {
+    fs::remove_all(folder);
+    fs::copy(sources / "tests/fixtures/tiny-room", folder, fs::copy_options::recursive);
+    write("notes.yaml", "done: yes\n");
+    EXPECT_THAT(fault(), HasSubstr("notes.yaml:1: unknown key 'notes'"));
+    fs::remove(folder / "notes.yaml");
+    write("package.yaml", "kind: level\nsound: [music]\n");
+    EXPECT_THAT(fault(), HasSubstr("package.yaml:2: unknown key 'sound'"));
+}
+
 TEST_F(BakeTest, PicturesShowTheStatesThatAreAskedFor) {
     draw("view", "<rect width='1280' height='720' fill='#00f'/><rect data-in='on' width='99' height='99' fill='#fff'/>",
          "data-states='off on'");

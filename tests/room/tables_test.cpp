@@ -101,6 +101,7 @@ TEST(LevelTables, AWordThatWouldDoNothingIsRefusedAsAMistake) {
         {"/hints/counts/open26", "open1", "no ladder asks about this flag"},
         {"/views/closeUps/zoom1/props/0/needs", "open1", "does not wait for what it needs"},
         {"/views/closeUps/zoom1/props/0/stem", "c", "has no numbered parts"},
+        {"/views/closeUps/zoom2/props/2/within", "locks", "has no parts"},
         {"/views/closeUps/zoom10/props/0/then/from", 3, "only 'play' starts from a state"},
         {"/views/closeUps/zoom10/props/0/then/inView", true, "only a delayed action can lapse"},
         {"/views/closeUps/zoom3/props/0", {{"clip", "Symbol56copy_92"}}, "needs stages, or actions"},

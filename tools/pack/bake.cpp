@@ -83,6 +83,11 @@ Sources::Sources(const fs::path& sourceFolder, const fs::path& sharedKit) : fold
     if (!tables.json.contains("package") || !tables.json["package"].contains("kind")) {
         throw SourceError({folder / "package.yaml"}, "a source folder needs this file, with its kind");
     }
+    for (const auto& entry : tables.json["package"].items()) {
+        if (entry.key() == "kind" || entry.key() == "sounds") continue;
+        throw SourceError(tables.placeOf("/package/" + entry.key()),
+                          "unknown key '" + entry.key() + "'; expected one of: kind, sounds");
+    }
     texts = tables.texts;
 
     Tables type;

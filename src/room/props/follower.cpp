@@ -21,6 +21,7 @@ private:
 }  // namespace
 
 void readFollower(const StageSource& source) {
+    source.takesNoParts();
     source.plan.passed = source.reader.condition(source.row);
     source.skin<FollowerSkin>(source.plan.passed);
 }

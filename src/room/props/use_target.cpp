@@ -1,4 +1,4 @@
-// A thing that opens when an item is dropped on it.
+// A thing that opens when an item is dropped on it: the clip, or the part of it that the stage names `within`.
 //
 //     use: knife
 //     use: {item: crowbar, kept: true}      the item is not used up
@@ -9,9 +9,9 @@ namespace {
 
 class UseTargetSkin : public Skin {
 public:
-    UseTargetSkin(Prop& prop, int kind, bool kept) : Skin(prop), kind_(kind), kept_(kept) {}
+    UseTargetSkin(Prop& prop, int kind, bool kept) : Skin(prop), kind_(kind), kept_(kept), target_(prop.root()) {}
 
-    std::vector<DropTarget> targets() const override { return {{kind_, &prop_.clip()}}; }
+    std::vector<DropTarget> targets() const override { return {{kind_, &target_}}; }
 
     void receive(const DropTarget& /*target*/) override {
         prop_.pass();
@@ -21,6 +21,7 @@ public:
 private:
     int kind_;
     bool kept_;
+    stage::Clip& target_;  ///< The clip, or the part of it that the stage names `within`.
 };
 
 }  // namespace

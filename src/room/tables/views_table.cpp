@@ -39,6 +39,9 @@ void readCommon(const Row& row, StagePlan& plan, const Row& details) {
     if (const auto needs = row.find("needs"); needs && !plan.takesNeeds) {
         needs->fail(fmt::format("a '{}' stage does not wait for what it needs", details.key()));
     }
+    if (const auto within = row.find("within"); within && !plan.takesParts) {
+        within->fail(fmt::format("a '{}' stage has no parts", details.key()));
+    }
     if (const auto stem = row.find("stem"); stem && !plan.takesStem) {
         stem->fail(fmt::format("a '{}' stage has no numbered parts", details.key()));
     }
