@@ -5,8 +5,6 @@ namespace vaultmere::test {
 namespace {
 
 using LevelRules = TestRoom;
-using ::testing::Contains;
-using ::testing::Not;
 
 /// Puts a rule into level.yaml.
 std::function<void(Json&)> rule(const std::string& key, const Json& value) {

@@ -54,8 +54,8 @@ public:
         for (const Glow& glow : glows_) {
             if (!glow.used) reader_.attempt([&] { glow.row.fail("no ladder shows this glow"); });
         }
-        for (const auto& [run, used] : runs_) {
-            if (!used) reader_.attempt([&] { table_["runs"][run].fail("no ladder includes this run"); });
+        for (const auto& run : runs_) {
+            if (!run.second) reader_.attempt([&] { table_["runs"][run.first].fail("no ladder includes this run"); });
         }
     }
 
