@@ -95,6 +95,8 @@ void readStateActions(const Row& row, stage::Clip& clip, const ArtOf& view, Read
         std::map<int, Actions>& table = key == "atState" ? prop.atState : prop.inState;
         for (const Row& state : row.entriesAt(key)) {
             const int number = state.keyAsNumber(clip.lastState());
+            if (key == "inState" && prop.atState.contains(number))
+                state.fail("the state has actions 'atState' already");
             const Actions& actions = table[number] = reader.actions(state.list(), &view.art, view.kind);
             for (const Action& action : actions) {
                 // Playing enters state 2 at once, so this could start itself without end.
