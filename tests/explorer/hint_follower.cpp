@@ -39,7 +39,10 @@ void HintFollower::followOneHint() {
     putNotesAway();
 
     const std::string target = notes_.targetOf(visitor_.viewName(), visitor_.comingHint());
+    const bool moves = visitor_.comingHint().kind == "move";
     if (!visitor_.tap(visitor_.room().at("hint_btn"))) throw Fault("the hint button cannot be touched");
+    // A step that only moves shows nothing: the next hint is the new view's.
+    if (moves) return visitor_.settle();
     awaitHint();
     if (stage::Clip* panel = shown(picturePanel)) {
         followPicture(*panel);

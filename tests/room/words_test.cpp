@@ -104,6 +104,11 @@ TEST_F(Words, AStageFindsItsPartsUnderItsOwnStemWithinAPartOfTheClip) {
     play("use coin on c3 c1\n expect obj_hit4 and obj_hit2 and not obj_hit3\n use coin on c2\n expect obj_hit3");
     game.wait(500ms);
     EXPECT_EQ(game.state("zm3"), 2);
+
+    // Taking the group for its target, a coin dropped over the last socket fills the first.
+    install([](Json& tables) { views(tables, "closeUps", "zoom3")["props"][0]["sockets"]["anywhere"] = true; });
+    resume("zoom3", {"obj_taken2..4"}, {}, {{"inv1", {true, 1, 2, 3}}});
+    play("use coin on c3\n expect obj_hit2 and not obj_hit4\n use coin on zm3\n expect obj_hit3");
 }
 
 TEST_F(Words, AStageSaysHowLongItsOpeningWaitsAndWhetherTheRoomTakesInputMeanwhile) {

@@ -22,8 +22,9 @@ void readNamedPickUp(const Row& row, int kind, bool recounts, Reader& reader) {
     row.allow({"clip", "flag", "recounts"});
     const std::string clip = row["clip"].text();
     const bool reserved = clip.starts_with("object") || clip == "backbtn" || clip == "closeBtn1" || clip == "mc";
-    if (reserved || reader.level().views.contains(clip))
+    if (reserved || reader.level().views.contains(clip)) {
         row["clip"].fail("the room gives this name a meaning of its own");
+    }
     addPickUp(row, clip, {kind, reader.flagToSet(row["flag"]), row.says("recounts", recounts)}, reader);
 }
 
@@ -40,8 +41,9 @@ void readPickUps(const Row& row, int kind, Reader& reader) {
                       reader);
         }
     }
-    if (!listed)
+    if (!listed) {
         addPickUp(row, "object" + std::to_string(kind), {kind, "obj_taken" + std::to_string(kind), recounts}, reader);
+    }
 }
 
 void readItem(const Row& row, Reader& reader) {

@@ -149,8 +149,9 @@ Action Reader::action(const Row& row, stage::Clip* view, ViewKind kind) {
     if (row.find("from") && action.verb != Verb::Play) row["from"].fail("only 'play' starts from a state");
     if (const auto when = row.find("when")) action.when = condition(*when, view);
     if (const auto after = row.find("after")) action.after = stage::Duration(after->number());
-    if (row.says("inView") && action.after == stage::Duration::zero())
+    if (row.says("inView") && action.after == stage::Duration::zero()) {
         row["inView"].fail("only a delayed action can lapse");
+    }
     action.inView = row.says("inView");
     return action;
 }
