@@ -105,6 +105,7 @@ TEST(LevelTables, AWordThatWouldDoNothingIsRefusedAsAMistake) {
         {"/views/closeUps/zoom10/props/0/then/from", 3, "only 'play' starts from a state"},
         {"/views/closeUps/zoom10/props/0/then/inView", true, "only a delayed action can lapse"},
         {"/views/closeUps/zoom3/props/0", {{"clip", "Symbol56copy_92"}}, "needs stages, or actions"},
+        {"/views/closeUps/hint1", {{"parent", "main1"}, {"done", "open1"}}, "no view has a hotspot 'hint1'"},
         {"/views/scenes/main4/props/1/atState/18/0", {{"removel", 3}}, "'removel' takes no value"},
     });
 }

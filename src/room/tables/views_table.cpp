@@ -140,14 +140,20 @@ PropPlan readProp(const Row& row, const ArtOf& view, Reader& reader) {
     return prop;
 }
 
-/// What the art itself says: its conditions, and the pick-ups that it holds.
-void readArt(const Row& row, stage::Clip& art, Reader& reader, std::set<std::string>& placed) {
+/// What the art itself says: its conditions, the pick-ups that it holds, and the hotspots.
+struct Placed {
+    std::set<std::string> pickUps;
+    std::set<std::string> hotspots;
+};
+
+void readArt(const Row& row, stage::Clip& art, Reader& reader, Placed& placed) {
     Level& level = reader.level();
     art.forEach([&](stage::Clip& clip) {
         const std::string& when = clip.definition().when;
         if (!when.empty()) level.artConditions[when] = reader.condition(row, when, &art);
+        if (&clip != &art && level.views.contains(clip.name())) placed.hotspots.insert(clip.name());
         if (level.pickUps.contains(clip.name())) {
-            placed.insert(clip.name());
+            placed.pickUps.insert(clip.name());
         } else if (clip.name().starts_with("object")) {
             row.fail("no item is given by " + clip.name());
         }
@@ -204,7 +210,7 @@ void declareViews(const Row& tables, Reader& reader) {
 }
 
 void readViews(const Row& tables, Reader& reader) {
-    std::set<std::string> placed;
+    Placed placed;
     for (const Section& section : sections) {
         for (const Row& row : tables["views"].entriesAt(section.key)) {
             stage::Clip& art = reader.art(row, row.key());
@@ -212,8 +218,15 @@ void readViews(const Row& tables, Reader& reader) {
             reader.attempt([&] { readView(row, art, reader); });
         }
     }
+    // A close-up's `done` hides its hotspot, so it means nothing without one.
+    for (const Row& row : tables["views"].entriesAt("closeUps")) {
+        const auto done = row.find("done");
+        if (done && !placed.hotspots.contains(row.key())) {
+            reader.attempt([&] { done->fail("no view has a hotspot '" + row.key() + "' to hide"); });
+        }
+    }
     for (const auto& [clip, pickUp] : reader.level().pickUps) {
-        if (placed.contains(clip)) continue;
+        if (placed.pickUps.contains(clip)) continue;
         tables["items"][reader.level().items.at(pickUp.kind).id].fail("no view holds the pick-up " + clip);
     }
 }
