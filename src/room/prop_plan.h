@@ -51,11 +51,11 @@ struct StagePlan {
 
     // What the explorer is told.
 
-    Solver solve;                    ///< Null where items, or taps that the hints point at, pass the stage.
-    bool liesOver = false;           ///< It covers its view until it is passed, as a note does.
-    int usesUp = 0;                  ///< The item kind of which each of its flags uses up one unit.
+    Solver solve;                           ///< Null where items, or taps that the hints point at, pass the stage.
+    bool liesOver = false;                  ///< It covers its view until it is passed, as a note does.
+    int usesUp = 0;                         ///< The item kind of which each of its flags uses up one unit.
     std::map<std::string, int> usesUpEach;  ///< Or, where its flags use up units of different kinds, each flag's.
-    std::vector<std::string> marks;  ///< Flags that its moves set, where it is never passed, as a reveal's.
+    std::vector<std::string> marks;         ///< Flags that its moves set, where it is never passed, as a reveal's.
 };
 
 struct PropPlan {
