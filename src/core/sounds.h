@@ -21,7 +21,7 @@ public:
 
     void playEffect(std::string_view name);  ///< If effects are on.
     void click() { playEffect("clickingSnd"); }
-    void coinSound() { playEffect("coinsnd1"); }
+    void playCoins() { playEffect("coinsnd1"); }
 
     /// Each stops every sound, then starts its music if music is on: the shell's, and the level end's.
     void playTitleMusic();

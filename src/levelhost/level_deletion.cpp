@@ -15,7 +15,7 @@ void LevelDeletion::offer(LevelRange levels) {
     level_delete_popup_["txt5"].setVisible(wholeBlock);
     level_delete_popup_["txt5"].setValues({std::to_string(levels.first), std::to_string(levels.last)});
     level_delete_popup_.ask([this, levels] {
-        for (int level = levels.first; level <= levels.last; ++level) files_.deleteLevel(level);
+        for (int level = levels.first; level <= levels.last; ++level) files_.removeDownload(level);
     });
 }
 
@@ -23,7 +23,7 @@ void LevelDeletion::recordCompletion(int completedLevel) {
     DeleteCheckArray_.append(completedLevel);
     if (!*completed_levels_delete) return;
     for (const int level : *DeleteCheckArray_) {
-        if (level != completedLevel) files_.deleteLevel(level);
+        if (level != completedLevel) files_.removeDownload(level);
     }
 }
 

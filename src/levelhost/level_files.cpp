@@ -55,21 +55,21 @@ bool LevelFiles::store(int level, const std::string& bytes) {
     return true;
 }
 
-void LevelFiles::deleteFile(int level) {
+void LevelFiles::removeFile(int level) {
     if (builtIn(level) || !stored(level)) return;
     context_.platform.storage.remove(levelFileName(level));
     onChange_();
 }
 
-void LevelFiles::deleteLevel(int level) {
+void LevelFiles::removeDownload(int level) {
     download_completedArr_.remove(level);
-    deleteFile(level);
+    removeFile(level);
 }
 
 void LevelFiles::dropOutdated(Versions current) {
     LevelVersionCheck_ = std::move(current);
     for (int level = 1; level <= core::lastLevel; ++level) {
-        if (outdated(level)) deleteFile(level);
+        if (outdated(level)) removeFile(level);
     }
 }
 

@@ -37,9 +37,9 @@ public:
     void markRequested(int level) { download_completedArr_.addOnce(level); }
 
     /// Deletes a downloaded level's file, and nothing else.
-    void deleteFile(int level);
+    void removeFile(int level);
     /// Also forgets that the player fetched it.
-    void deleteLevel(int level);
+    void removeDownload(int level);
 
     /// Takes the server's current versions, and deletes the files that are older.
     void dropOutdated(Versions current);

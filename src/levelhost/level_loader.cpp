@@ -102,7 +102,7 @@ void LevelLoader::goHome() {
     attempt_.clear();
     download_.reset();
     // The file may be why the player gave up; the next opening downloads it afresh.
-    files_.deleteFile(level_);
+    files_.removeFile(level_);
     clip_->at("LoaderBar").goTo(1);
     clip_->at("LoaderBar1").goTo(1);
     attempt_.after(leaveDelay, [this] { context_.screens.goTo(core::Screen::LevelSelect); });

@@ -50,7 +50,7 @@ void RewardBox::claim(int level, int reward) {
 
     // The box shows the old balance until the coins have flown there.
     box_["coinTxt"].setNumber(*context_.player.totalCoins - reward);
-    context_.sounds.coinSound();
+    context_.sounds.playCoins();
     stage::Clip& coins = box_["coinB"];
     coins.show();
     coins.play(2);

@@ -36,14 +36,14 @@ public:
     virtual void initialise(Listener listener) = 0;
 
     virtual bool signedIn() const = 0;
-    virtual void signIn() = 0;
+    virtual void startSignIn() = 0;
     virtual bool disconnect() = 0;
-    virtual void signOut() = 0;
+    virtual void startSignOut() = 0;
     virtual void loadPlayer(std::function<void(Result<std::string> displayName)> answer) = 0;
 
     /// Both do nothing where there are no leaderboards.
-    virtual void submitScore(const std::string& leaderboard, int score) = 0;
-    virtual void showLeaderboard(const std::string& leaderboard) = 0;
+    virtual void postScore(const std::string& leaderboard, int score) = 0;
+    virtual void openLeaderboard(const std::string& leaderboard) = 0;
 
     /// Reads afresh from the service. Where there are no saved games, it answers with an error.
     virtual void listSavedGames(std::function<void(Result<std::vector<std::string>> names)> answer) = 0;

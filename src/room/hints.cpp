@@ -33,7 +33,7 @@ Point Hints::middleOf(const std::string& clip) const {
     return room_.navigator.view()->clip()->at(clip).bounds().centre();
 }
 
-void Hints::buttonPressed() {
+void Hints::giveNext() {
     if (display_.handMoving()) return;
     display_.clear();
     const HintStep* step = nextStep();
@@ -51,9 +51,9 @@ void Hints::buttonPressed() {
 }
 
 void Hints::payThenShow(const Hint& hint, Point where) {
-    if (room_.host.hintPaid(hint.paidId())) return showHint(hint, where);
+    if (room_.host.hintPaid(hint.paidId())) return show(hint, where);
     const auto coinLanded = scope_.guard([this, &hint, where] {
-        showHint(hint, where);
+        show(hint, where);
         room_.bar.showCoins(room_.host.coins());
     });
     const auto answer = scope_.guard([this, coinLanded](bool paid) {
@@ -62,7 +62,7 @@ void Hints::payThenShow(const Hint& hint, Point where) {
     room_.host.hintWanted(hint.paidId(), static_cast<int>(hint.kind), answer);
 }
 
-void Hints::showHint(const Hint& hint, Point where) {
+void Hints::show(const Hint& hint, Point where) {
     switch (hint.kind) {
         case Hint::Kind::Item: return showItemHint(hint);
         case Hint::Kind::Picture: return display_.showPicture(room_.level.package->make(hint.target));

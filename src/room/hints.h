@@ -24,7 +24,7 @@ public:
 
     /// Null if the view has no hint to give.
     const HintStep* nextStep() const;
-    void buttonPressed();
+    void giveNext();
 
     /// An item hint whose slot is on another page waits for each turn of the page, until it is dropped.
     void pageTurned();
@@ -36,7 +36,7 @@ public:
 private:
     /// Shows the hint once it is paid for, if it has not been already.
     void payThenShow(const Hint& hint, Point where);
-    void showHint(const Hint& hint, Point where);
+    void show(const Hint& hint, Point where);
     void showItemHint(const Hint& hint);
     /// To a view, or to lastFrame.
     void go(const std::string& view);

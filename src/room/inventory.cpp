@@ -26,7 +26,7 @@ Inventory::Inventory(Data& data, const std::function<bool(int kind)>& exists) : 
         const auto stack = readRecord((*data.save())[recordKey(slot)]);
         if (stack && exists(stack->kind) && !slotOf(stack->kind)) stacks_.push_back(*stack);
     }
-    restore();
+    writeSlots();
 }
 
 std::optional<std::size_t> Inventory::slotOf(int kind) const {
@@ -40,21 +40,21 @@ void Inventory::add(int kind) {
     if (!slotOf(kind)) stacks_.push_back({kind, 0});
     ++stacks_[*slotOf(kind)].count;
     data_.markSaved();
-    restore();
+    writeSlots();
 }
 
 void Inventory::useOne(int kind) {
     const auto slot = slotOf(kind);
     if (slot && --stacks_[*slot].count == 0) return removeAll(kind);
-    restore();
+    writeSlots();
 }
 
 void Inventory::removeAll(int kind) {
     std::erase_if(stacks_, [kind](Stack stack) { return stack.kind == kind; });
-    restore();
+    writeSlots();
 }
 
-void Inventory::restore() {
+void Inventory::writeSlots() {
     for (std::size_t slot = 0; slot < itemcount; ++slot) {
         (*data_.save())[recordKey(slot)] = slot < stacks_.size()
                                                ? Json::array({true, slot + 1, stacks_[slot].kind, stacks_[slot].count})

@@ -32,7 +32,7 @@ public:
     void removeAll(int kind);
 
 private:
-    void restore();  ///< Rewrites the slot records.
+    void writeSlots();  ///< Rewrites the slot records.
 
     Data& data_;
     std::vector<Stack> stacks_;

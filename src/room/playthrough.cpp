@@ -134,7 +134,7 @@ void Playthrough::wireShellButtons() {
 
 void Playthrough::attachBar() {
     stage::Clip& bar = *mcGamePlayUI_.clip();
-    scope_.onPress(bar.at("hint_btn"), [this] { hints_.buttonPressed(); });
+    scope_.onPress(bar.at("hint_btn"), [this] { hints_.giveNext(); });
     scope_.onPress(bar.at("task_mc"), [this] { tasks_.showPanel(); });
     scope_.onPress(bar.at("earnbtn1"), [this] {
         hintDisplay_.clear();

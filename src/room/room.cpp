@@ -61,7 +61,7 @@ void Room::start() {
 
 void Room::playAfresh() {
     // A save in which nothing has been picked up is played on, as by Continue.
-    if (data_.saved()) clean();
+    if (data_.saved()) storeEmptySave();
     setUp();
 }
 
@@ -86,7 +86,7 @@ void Room::end() {
     clip_->add(stage::Clip::group("congUI1")).add(completePanel_);
     host_.completed(*completePanel_);
     context_.sounds.stopAll();
-    clean();
+    storeEmptySave();
 }
 
 void Room::replay() {
@@ -94,12 +94,12 @@ void Room::replay() {
     if (playthrough_) playthrough_->stop();
     context_.stage.retire(std::exchange(playthrough_, nullptr));
     context_.stage.retire(std::exchange(completePanel_, nullptr));
-    clean();
+    storeEmptySave();
     bbj_ = data_.save();
     start();
 }
 
-void Room::clean() {
+void Room::storeEmptySave() {
     data_.reset();
     host_.store(data_.save());
 }

@@ -28,7 +28,7 @@ private:
     void playAfresh();
     void setUp();
     void end();
-    void clean();  ///< Stores an empty save object in place of the current one.
+    void storeEmptySave();  ///< Stores an empty save object in place of the current one.
 
     core::Context& context_;
     const Level& level_;

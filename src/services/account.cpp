@@ -18,7 +18,7 @@ Account::Account(core::Context& context, const Hooks& hooks, NotificationStrip& 
       Lead_ID_(context.settings.text("services.leaderboard")),
       loginpopup_(context, "loginpopup"),
       scope_(context.stage) {
-    scope_.onTap(loginpopup_["loginBtn"], [this] { login(); });
+    scope_.onTap(loginpopup_["loginBtn"], [this] { trySignIn(); });
     loginpopup_.closeOnTap(scope_, "clbtn");
 }
 
@@ -43,8 +43,8 @@ void Account::onInitialised() {
     if (*context_.player.SessionNumber > 1 && signedIn()) connected();
 }
 
-void Account::login() {
-    if (available()) services_.signIn();
+void Account::trySignIn() {
+    if (available()) services_.startSignIn();
 }
 
 void Account::onSignedIn() {
@@ -64,7 +64,7 @@ void Account::connected() {
     strip_.show(NotificationStrip::Notice::SignedIn);
     isSignInFailed_ = false;
     isConnectedToGames_ = true;
-    if (!std::exchange(logcheck_, true) && signedIn()) submitScore();
+    if (!std::exchange(logcheck_, true) && signedIn()) recordScore();
     hooks_.showAccount(true);
     onConnected_();
 }
@@ -83,36 +83,36 @@ void Account::signOutToSwitch() {
     switching_ = true;
     services_.disconnect();
     if (signedIn()) services_.disconnect();
-    if (signedIn() && !services_.disconnect()) services_.signOut();
+    if (signedIn() && !services_.disconnect()) services_.startSignOut();
 }
 
 void Account::onSignedOut() {
     if (!std::exchange(switching_, false)) return;
     strip_.show(NotificationStrip::Notice::SignedOut);
     isSignInFailed_ = true;
-    scope_.after(signInAgainAfter, [this] { login(); });
+    scope_.after(signInAgainAfter, [this] { trySignIn(); });
     hooks_.showAccount(false);
 }
 
 void Account::levelCompleted(int level) {
     if (!supported()) return;
     if (signedIn()) {
-        submitScore();
+        recordScore();
     } else if (level % levelsBetweenReminders == 0) {
         showSignInPopup();
     }
 }
 
-void Account::submitScore() {
+void Account::recordScore() {
     const int score = *context_.player.levels_completed_totally;
     context_.state.put("levels_completed_totally", std::to_string(score));
-    services_.submitScore(Lead_ID_, score);
-    if (std::exchange(leaderclick_, false)) services_.showLeaderboard(Lead_ID_);
+    services_.postScore(Lead_ID_, score);
+    if (std::exchange(leaderclick_, false)) services_.openLeaderboard(Lead_ID_);
 }
 
 void Account::openLeaderboard() {
     if (signedIn()) {
-        services_.showLeaderboard(Lead_ID_);
+        services_.openLeaderboard(Lead_ID_);
     } else {
         leaderclick_ = true;
         showSignInPopup();

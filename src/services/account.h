@@ -23,7 +23,7 @@ public:
     /// The player has been signed in at some time in this run.
     bool connectedInThisRun() const { return isConnectedToGames_; }
 
-    void login();
+    void trySignIn();
     void switchAccounts();
     void showSignInPopup() { loginpopup_.show(); }
 
@@ -39,7 +39,7 @@ private:
     void onSignedOut();
     void connected();
     void signOutToSwitch();
-    void submitScore();
+    void recordScore();
 
     core::Context& context_;
     const Hooks& hooks_;

@@ -6,8 +6,8 @@ CloudChooser::CloudChooser(core::Context& context, std::function<void(Choice)> c
     : context_(context), carryOut_(std::move(carryOut)), SYNC_POP_(context, "SYNC_POP"), scope_(context.stage) {
     scope_.onTap(SYNC_POP_["LoadlocalSave"], [this] { choose(Choice::Local); });
     scope_.onTap(SYNC_POP_["LoadcloudSave"], [this] { choose(Choice::Cloud); });
-    scope_.onTap(SYNC_POP_["alert/yes"], [this] { proceed(); });
-    scope_.onTap(SYNC_POP_["alert/no"], [this] { abort(); });
+    scope_.onTap(SYNC_POP_["alert/yes"], [this] { confirm(); });
+    scope_.onTap(SYNC_POP_["alert/no"], [this] { dropChoice(); });
     SYNC_POP_.closeOnTap(scope_, "btnClose");
 }
 
@@ -30,14 +30,14 @@ void CloudChooser::choose(Choice choice) {
     SYNC_POP_["alert"].show();
 }
 
-void CloudChooser::proceed() {
+void CloudChooser::confirm() {
     const Choice choice = CloudOrLocal_;
-    abort();
+    dropChoice();
     SYNC_POP_.hide();
     carryOut_(choice);
 }
 
-void CloudChooser::abort() {
+void CloudChooser::dropChoice() {
     CloudOrLocal_ = Choice::None;
     SYNC_POP_["alert"].hide();
 }

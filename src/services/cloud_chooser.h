@@ -20,8 +20,8 @@ public:
 
 private:
     void choose(Choice choice);
-    void proceed();
-    void abort();
+    void confirm();
+    void dropChoice();
 
     core::Context& context_;
     std::function<void(Choice)> carryOut_;

@@ -101,7 +101,7 @@ void Referrals::offerClaim(int counter) {
 void Referrals::claim() {
     context_.sounds.click();
     scope_.off(refferalRewrdPopUp_["claimBtn"], stage::Touch::Press);
-    context_.sounds.coinSound();
+    context_.sounds.playCoins();
     refferalRewrdPopUp_["coin1"].play(2);
 }
 

@@ -64,7 +64,7 @@ levelhost::Hooks Features::levelHooks() {
                 click();
                 store_.openGamePage();
             },
-        .share = [this] { store_.shareGame(); },
+        .share = [this] { store_.sharePage(); },
         .support = [this] { support_.show(); },
     };
 }
@@ -83,7 +83,7 @@ void Features::wireTitlePage() {
         services_.promotionButtons.openMakerPage();
     });
     scope_.onPress(title_["set_mc"], [this] { openSettings(); });
-    scope_.onPress(title_["sharebtn"], [this] { store_.shareGame(); });
+    scope_.onPress(title_["sharebtn"], [this] { store_.sharePage(); });
     scope_.onPress(title_["spwheel"], [this] { economy_.wheel.show(); });
     scope_.onTap(title_["downlolad_btn1"], [this] { levels_.downloadPopup.open(); });
     services_.promotionButtons.wire(title_.clip());
@@ -93,7 +93,7 @@ void Features::wireLevelSelect() {
     const levelhost::LevelSelect& select = levels_.select;
     scope_.onTap(select["settingmc"], [this] { openSettings(); });
     scope_.onTap(select["Credit"], [this] { credits_.show(); });
-    scope_.onTap(select["sharebtn"], [this] { store_.shareGame(); });
+    scope_.onTap(select["sharebtn"], [this] { store_.sharePage(); });
     scope_.onTap(select["support"], [this] { support_.show(); });
 }
 
@@ -112,7 +112,7 @@ void Features::wireSettingsPanel() {
         click();
     });
     scope_.onTap(settings_["switchAcc"], [this] { services_.account.switchAccounts(); });
-    scope_.onTap(settings_["gplayLogin"], [this] { services_.account.login(); });
+    scope_.onTap(settings_["gplayLogin"], [this] { services_.account.trySignIn(); });
     scope_.onTap(settings_["leader_mc"], [this] { services_.account.openLeaderboard(); });
     scope_.onTap(settings_["LoadcloudSave"], [this] { services_.cloud.checkByHand(); });
     scope_.onTap(settings_["test_btn"], [this] { economy_.consent.showFormAgain(); });

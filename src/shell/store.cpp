@@ -10,7 +10,7 @@ void Store::openGamePage() {
     context_.platform.links.open(context_.settings.text("store.gamePage"));
 }
 
-void Store::shareGame() {
+void Store::sharePage() {
     platform::Sharing& sharing = context_.platform.sharing;
     if (!sharing.supported()) return;
     const Json& words = context_.library.shellPackage().tables().at("sharing");

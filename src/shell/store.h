@@ -11,7 +11,7 @@ public:
 
     void setUpRating();  ///< Tells the in-app rating service which game this is.
     void openGamePage();
-    void shareGame();
+    void sharePage();
     /// Starts the store's update if there is one; any other answer changes nothing.
     void checkForUpdate();
 

@@ -46,7 +46,7 @@ bool FolderGameServices::signedIn() const {
     return supported() && around_.storage.read(sessionFile) == account_;
 }
 
-void FolderGameServices::signIn() {
+void FolderGameServices::startSignIn() {
     around_.events.report("gameServices", {{"action", "signIn"}});
     later([this] {
         const bool accepted = !account_.empty() && around_.storage.write(sessionFile, account_);
@@ -67,7 +67,7 @@ void FolderGameServices::loadPlayer(std::function<void(Result<std::string>)> ans
     later([this, answer = std::move(answer)] { answer(account_); });
 }
 
-void FolderGameServices::submitScore(const std::string& leaderboard, int score) {
+void FolderGameServices::postScore(const std::string& leaderboard, int score) {
     if (!signedIn()) return;
     around_.events.report("gameServices", {{"action", "submitScore"}, {"leaderboard", leaderboard}, {"score", score}});
     scores_.edit([&](Json& boards) {
@@ -76,7 +76,7 @@ void FolderGameServices::submitScore(const std::string& leaderboard, int score) 
     });
 }
 
-void FolderGameServices::showLeaderboard(const std::string& leaderboard) {
+void FolderGameServices::openLeaderboard(const std::string& leaderboard) {
     around_.events.report("gameServices", {{"action", "showLeaderboard"}, {"leaderboard", leaderboard}});
     Json boards = scores_.read();
     std::map<std::string, int> scores;

@@ -17,13 +17,13 @@ public:
     void initialise(Listener listener) override;
 
     bool signedIn() const override;
-    void signIn() override;
+    void startSignIn() override;
     bool disconnect() override;
-    void signOut() override { disconnect(); }
+    void startSignOut() override { disconnect(); }
     void loadPlayer(std::function<void(Result<std::string>)> answer) override;
 
-    void submitScore(const std::string& leaderboard, int score) override;
-    void showLeaderboard(const std::string& leaderboard) override;
+    void postScore(const std::string& leaderboard, int score) override;
+    void openLeaderboard(const std::string& leaderboard) override;
 
     void listSavedGames(std::function<void(Result<std::vector<std::string>>)> answer) override;
     void openSavedGame(const std::string& name, std::function<void(Result<platform::SavedGame>)> answer) override;

@@ -20,7 +20,7 @@ public:
         stage::Scope& touches = prop_.touches();
         for (Piece& piece : pieces_) touches.onPress(*piece.clip, [this, &piece] { lift(piece); });
         touches.on(touches.stage().root(), stage::Touch::Release, [this] { release(); });
-        touches.on(touches.stage().root(), stage::Touch::Leave, [this] { resetfun(); });
+        touches.on(touches.stage().root(), stage::Touch::Leave, [this] { sendBack(); });
     }
 
 private:
@@ -31,14 +31,14 @@ private:
     };
 
     void lift(Piece& piece) {
-        resetfun();
+        sendBack();
         held_ = &piece;
         piece.clip->bringToFront();
         prop_.world().stage().pointer().drag(*piece.clip);
     }
 
     void release() {
-        if (held_ == nullptr || !held_->clip->at("hit").overlaps(*held_->place)) return resetfun();
+        if (held_ == nullptr || !held_->clip->at("hit").overlaps(*held_->place)) return sendBack();
         held_->place->setOpacity(1);
         held_->clip->hide();
         held_ = nullptr;
@@ -46,7 +46,7 @@ private:
     }
 
     /// Sends the held piece back.
-    void resetfun() {
+    void sendBack() {
         if (held_ != nullptr) held_->clip->setPosition(held_->home);
         held_ = nullptr;
     }
