@@ -8,7 +8,7 @@ Result<std::shared_ptr<const package::Package>> openBundled(const platform::Stor
     const std::string file = name + std::string(package::extension);
     auto bytes = storage.readBundled(file);
     if (!bytes) return Error{file + " is missing"};
-    auto opened = package::Package::open(std::move(*bytes));
+    auto opened = package::Package::open(std::move(*bytes), "interface");
     if (!opened) return Error{file + ": " + opened.reason()};
     return opened;
 }

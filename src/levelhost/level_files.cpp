@@ -6,7 +6,7 @@ namespace {
 constexpr int firstVersion = 1;
 
 Result<std::shared_ptr<const room::Level>> readLevel(std::string bytes) {
-    const auto package = package::Package::open(std::move(bytes));
+    const auto package = package::Package::open(std::move(bytes), "level");
     if (!package) return Error{package.reason()};
     const room::LoadedLevel loaded = room::loadLevel(*package);
     if (!loaded.level) return Error{loaded.problems.front().pointer + ": " + loaded.problems.front().message};

@@ -18,9 +18,10 @@ inline constexpr std::string_view extension = ".vpk";
 
 class Package {
 public:
-    /// Checks everything that the package declares, since it may have been downloaded. What is taken from a package
-    /// stays valid after the package is gone.
-    static Result<std::shared_ptr<const Package>> open(std::string bytes);
+    /// Checks the whole package, since it may have been downloaded: every entry, every image's and sound's header, and
+    /// everything that it declares. `kind`, unless it is empty, is the only kind accepted. What is taken from a
+    /// package stays valid after the package is gone.
+    static Result<std::shared_ptr<const Package>> open(std::string bytes, std::string_view kind = {});
 
     virtual ~Package() = default;
 

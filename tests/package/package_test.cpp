@@ -13,6 +13,24 @@ namespace {
 using pack::Entries;
 using testing::HasSubstr;
 
+/// The smallest file that a WebP header check accepts: a lossless picture whose data is these bytes.
+std::string webp(std::string data) {
+    data.insert(0, "\x2f");
+    if (data.size() % 2 != 0) data += '\0';
+    const auto size = [](std::size_t value) {
+        std::string bytes;
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8U * static_cast<unsigned>(i))) & 0xffU);
+        return bytes;
+    };
+    return "RIFF" + size(data.size() + 12) + "WEBP" + "VP8L" + size(data.size()) + data;
+}
+
+/// An Ogg page that begins a stream with a Vorbis identification header, then these bytes.
+std::string vorbis(const std::string& data) {
+    const std::string header = "\x01vorbis" + data;
+    return std::string("OggS\0\x02", 6) + std::string(20, '\0') + "\x01" + static_cast<char>(header.size()) + header;
+}
+
 Entries soundPackage() {
     return {
         {"manifest.json", R"({"format": 1, "kind": "interface", "sounds": ["click"]})"},
@@ -22,8 +40,8 @@ Entries soundPackage() {
              "serif": false, "size": 20, "bold": false, "color": [0, 0, 0], "align": 1}}]}})"},
         {"texts.json", R"({"Open": {"de": "Offen"}})"},
         {"tables.json", R"({"level": {"start": "door"}})"},
-        {"images/oak.webp", "pixels of oak"},
-        {"sounds/click.ogg", "a click"},
+        {"images/oak.webp", webp("pixels of oak")},
+        {"sounds/click.ogg", vorbis("a click")},
     };
 }
 
@@ -37,6 +55,20 @@ std::string without(const std::string& entry) {
     Entries entries = soundPackage();
     entries.erase(entry);
     return pack::zip(entries);
+}
+
+/// A zip in which two entries have one name: the second is added under another of the same length and renamed in
+/// the bytes.
+std::string twice(const std::string& entry, const std::string& content) {
+    std::string other = entry;
+    other.back() = '~';
+    Entries entries = soundPackage();
+    entries[other] = content;
+    std::string bytes = pack::zip(entries);
+    for (std::size_t at = bytes.find(other); at != std::string::npos; at = bytes.find(other, at)) {
+        bytes.replace(at, entry.size(), entry);
+    }
+    return bytes;
 }
 
 std::string withSymbol(const std::string& clip) {
@@ -61,8 +93,8 @@ TEST(Package, WhatIsTakenFromItOutlivesIt) {
         EXPECT_EQ(package.make("window"), nullptr);
         EXPECT_EQ(package.sound("bang"), nullptr);
     }
-    EXPECT_EQ(door->children().front()->definition().sprite->image->read(), "pixels of oak");
-    EXPECT_EQ(click->read(), "a click");
+    EXPECT_EQ(door->children().front()->definition().sprite->image->read(), webp("pixels of oak"));
+    EXPECT_EQ(click->read(), vorbis("a click"));
     door->setLocale("de");
     EXPECT_EQ(door->at("sign").text(), "Offen");
     door->setLocale("fr");
@@ -80,6 +112,16 @@ TEST(Package, BadOnesAreRefusedWithAReason) {
         {with("manifest.json", R"({"format": 1, "sounds": []})"), "kind"},
         {without("sounds/click.ogg"), "click.ogg is missing"},
         {without("images/oak.webp"), "oak.webp is missing"},
+        {with("images/oak.webp", "pixels of oak"), "oak.webp is not a WebP picture"},
+        {with("images/oak.webp", webp("pixels of oak").substr(0, 30)), "oak.webp is not a WebP picture"},
+        {with("images/elm.webp", "<html>"), "elm.webp is not a WebP picture"},
+        {with("sounds/click.ogg", "a click"), "click.ogg is not an Ogg Vorbis sound"},
+        {with("sounds/click.ogg", "OggS" + std::string(40, '\0')), "click.ogg is not an Ogg Vorbis sound"},
+        {with("images/../../etc/passwd", "x"), "'images/../../etc/passwd' would lead out"},
+        {with("/etc/passwd", "x"), "'/etc/passwd' would lead out"},
+        {with("..\\secret", "x"), "would lead out"},
+        {twice("manifest.json", R"({"format": 1, "kind": "level", "sounds": []})"),
+         "two entries are named manifest.json"},
         {with("tables.json", "{\"a\":" + repeated("[", 100'000) + repeated("]", 100'000) + "}"), "tables.json is not"},
         {with("texts.json", R"({"Open": 7})"), "type"},
         {withSymbol(R"({"sprite": {"image": "../../etc/passwd", "box": [0, 0, 1, 1]}})"), "is missing"},
@@ -103,6 +145,13 @@ TEST(Package, BadOnesAreRefusedWithAReason) {
     }
 }
 
+TEST(Package, OnlyTheKindAskedForIsOpened) {
+    const std::string interface = pack::zip(soundPackage());
+    EXPECT_TRUE(Package::open(interface, "interface"));
+    EXPECT_TRUE(Package::open(interface));
+    EXPECT_EQ(Package::open(interface, "level").reason(), "it is a package of the kind 'interface', not 'level'");
+}
+
 TEST(Package, ADownloadCutShortAnywhereIsRefused) {
     const std::string whole = pack::zip(soundPackage());
     for (std::size_t length = 0; length < whole.size(); ++length) {
@@ -117,8 +166,12 @@ TEST(Package, ADamagedByteNeverGivesWrongContent) {
         damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
         const auto opened = Package::open(damaged);
         if (!opened) continue;
+        // Every entry was read whole when it was opened, so what it gives later is all there.
         EXPECT_EQ((*opened)->tables().at("level").at("start"), "door") << at;
-        EXPECT_THAT((*opened)->sound("click")->read(), testing::AnyOf("a click", "")) << at;
+        EXPECT_EQ((*opened)->sound("click")->read(), vorbis("a click")) << at;
+        EXPECT_EQ((*opened)->make("door")->children().front()->definition().sprite->image->read(),
+                  webp("pixels of oak"))
+            << at;
     }
 }
 
