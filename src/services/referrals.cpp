@@ -76,6 +76,8 @@ void Referrals::askInstallReferrer() {
 void Referrals::creditInviter(const std::string& referrer) {
     const std::string RefferalId = scramble(referrer, key_);
     if (RefferalId.find(constanString_) == std::string::npos || !isPathSegment(RefferalId)) return;
+    // A player who installs through their own link invites nobody.
+    if (RefferalId == encrptString_) return;
     database_.transact(
         counterOf(RefferalId), [](int coins) { return coins + refferalBonus; },
         scope_.guard([this](const Result<int>& before) {

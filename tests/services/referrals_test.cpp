@@ -108,6 +108,24 @@ TEST_F(Referrals, AReferrerThatIsNoPlainInviteIdCreditsNobody) {
     EXPECT_EQ(readShared("database.json")["referrals/VMR3friend/Coin"], 10);
 }
 
+TEST_F(Referrals, AnInstallThroughItsOwnLinkCreditsNobody) {
+    start(game);
+    game.tap("play_mc");
+    game.tap("inviteshare");
+    game.tap("invitebtn");
+    game.wait(1s);
+    const std::string link = game.events("share", "link").at(0);
+    game.settings["standins"]["referrer"] = link.substr(link.find("&referrer=") + std::size("referrer="));
+    // As after a reinstall through that link, which keeps the device.
+    start(game, {{"callOnlyOnce", false}});
+    start(game);
+    EXPECT_EQ(game.saved()["callOnlyOnce"], true);
+    const Json database = readShared("database.json");
+    for (const auto& entry : database.items()) EXPECT_THAT(entry.key(), Not(StartsWith("referrals/")));
+    EXPECT_FALSE(game.shown("refferalRewrdPopUp"));
+    EXPECT_EQ(game.saved()["tcoin"], 50);
+}
+
 TEST_F(Referrals, ADeviceWithoutAnIdentifierTakesNoPartAndIsNotTracked) {
     std::filesystem::create_directory(game.folder() / "device-id");  // No identifier can be kept.
     game.settings["standins"]["referrer"] = "AZE%24qe";
