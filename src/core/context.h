@@ -25,7 +25,7 @@ struct Context {
     const Settings& settings;
 
     Library library{platform.storage, platform.log};
-    SavedState state{platform.storage, platform.log};
+    SavedState state{platform.storage, platform.log, stage};
     Player player{state};
     Language language{state, stage};
     Sounds sounds{platform.audio, library, state};

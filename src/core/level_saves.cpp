@@ -4,6 +4,8 @@ namespace vaultmere::core {
 namespace {
 
 constexpr int levelsInRange = 20;
+/// Names the level whose completion is being stored, while it is.
+constexpr const char* completionFile = "completing";
 
 bool exists(int level) {
     return level >= 1 && level <= lastLevel;
@@ -28,12 +30,44 @@ Json LevelSaves::Range::object() const {
     return object;
 }
 
+bool LevelSaves::Range::write() {
+    Json content = object();
+    if (!file.write(content)) return false;
+    written = std::move(content);
+    return true;
+}
+
 LevelSaves::LevelSaves(platform::Storage& storage, platform::Log& log, SavedState& state, const Player& player)
-    : state_(state), player_(player), watch_(state.onRestore([this] { adoptRanges(); })) {
+    : storage_(storage), state_(state), player_(player), watch_(state.onRestore([this] { adoptRanges(); })) {
     for (const std::string span : {"1to20", "21to40", "41to60", "61to80", "81to101"}) {
-        Range& range = ranges_.emplace_back(Range{"Object" + span, {storage, log, "File" + span + ".conf"}, {}});
-        range.fill(range.file.read().value_or(Json::object()));
+        const std::string key = "Object" + span;
+        Range& range = ranges_.emplace_back(
+            Range{key, {storage, log, "File" + span + ".conf", [&state] { state.writeFailed(); }}, {}, {}});
+        // The state file carries the range of an unfinished level.
+        const ObjectFile::Fallback inStateFile{std::string(SavedState::file) + "'s " + key, [&state, key] {
+                                                   const Json* copy = state.restorable(key);
+                                                   return copy != nullptr && copy->is_object() ? std::optional(*copy)
+                                                                                               : std::nullopt;
+                                               }};
+        range.fill(range.file.read(ObjectFile::anyObject, inStateFile).value_or(Json::object()));
+        range.written = range.object();
     }
+    finishCompletion();
+}
+
+void LevelSaves::finishCompletion() {
+    const auto named = storage_.read(completionFile);
+    if (!named) return;
+    int level = 0;
+    if (convert(parseJson(*named).value_or(Json()), level) && exists(level) && player_.hasCompleted(level)) {
+        Range& range = ranges_[rangeOf(level)];
+        const auto found = range.saves.find(levelName(level));
+        if (found != range.saves.end() && !found->second->empty()) {
+            found->second = std::make_shared<Json>(Json::object());
+            range.write();
+        }
+    }
+    storage_.remove(completionFile);
 }
 
 LevelSave LevelSaves::take(int level) const {
@@ -48,9 +82,26 @@ void LevelSaves::store(int level, const LevelSave& save) {
     if (!save || !exists(level)) return;
     Range& range = ranges_[rangeOf(level)];
     range.saves[levelName(level)] = save;
-    range.file.write(range.object());
+    if (range.write() && completing_ == level) {
+        completing_ = 0;
+        storage_.remove(completionFile);
+    }
     // An unfinished level travels with the state file, and so with the cloud copy.
     if (!player_.hasCompleted(level)) state_.link(range.key, [&range] { return range.object(); });
+}
+
+bool LevelSaves::stored(int level, const LevelSave& save) const {
+    if (!exists(level)) return true;
+    const Range& range = ranges_[rangeOf(level)];
+    const auto found = range.saves.find(levelName(level));
+    const auto written = range.written.find(levelName(level));
+    return found != range.saves.end() && found->second == save && written != range.written.end() && *written == *save;
+}
+
+void LevelSaves::completing(int level) {
+    if (!exists(level)) return;
+    completing_ = level;
+    storage_.write(completionFile, std::to_string(level));
 }
 
 void LevelSaves::adoptRanges() {
@@ -58,7 +109,7 @@ void LevelSaves::adoptRanges() {
         const Json* adopted = state_.restorable(range.key);
         if (adopted == nullptr || !adopted->is_object()) continue;
         range.fill(*adopted);
-        range.file.write(range.object());
+        range.write();
         state_.link(range.key, [&range] { return range.object(); });
     }
 }

@@ -1,6 +1,7 @@
-// A private file that holds one JSON object.
+// A private file that holds one JSON object, with the good copy that it held before each write kept beside it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,19 +14,46 @@ namespace vaultmere::core {
 
 class ObjectFile {
 public:
-    ObjectFile(platform::Storage& storage, platform::Log& log, std::string name)
-        : storage_(storage), log_(log), name_(std::move(name)) {}
+    /// Whether an object is one that the game could have written there.
+    using Accept = std::function<bool(const Json& object)>;
+    /// Another place that may hold the object, named for the log.
+    struct Fallback {
+        std::string what;
+        std::function<std::optional<Json>()> take;
+    };
 
-    /// Nothing if the file holds no object. A missing file is created empty.
-    std::optional<Json> read();
-    /// A failure is only logged. A file that could not be read is left alone, since it may still hold progress.
-    void write(const Json& object);
+    static bool anyObject(const Json& object) { return object.is_object(); }
+
+    /// `failed` is called after every write that fails.
+    ObjectFile(platform::Storage& storage, platform::Log& log, std::string name, std::function<void()> failed);
+
+    /// Nothing if the file is new, as a missing file then becomes. A damaged one is set aside under another name and
+    /// logged, and its good copy or else the fallback read instead; an object that it refuses is given back only when
+    /// neither holds one that it accepts.
+    std::optional<Json> read(const Accept& accept = anyObject, const Fallback& fallback = {});
+
+    /// Keeps what the file holds as its good copy, if it holds what the game wrote, and replaces it. A failure is
+    /// logged once until a write succeeds. A file that could not be read is left alone, since it may still hold
+    /// progress.
+    bool write(const Json& object);
+    /// Writes only if the file would change.
+    bool writeIfChanged(const Json& object);
+    /// Leaves the file empty, and its good copy as it is.
+    void clear();
 
 private:
+    std::string copyName() const { return name_ + ".good"; }
+    std::string damagedName() const { return name_ + ".damaged"; }
+    std::optional<Json> readCopy(const Accept& accept) const;
+    bool replace(std::string text);
+
     platform::Storage& storage_;
     platform::Log& log_;
     std::string name_;
+    std::function<void()> failed_;
+    std::optional<std::string> held_;  ///< What the file holds, if it is what the game read there or wrote.
     bool unreadable_ = false;
+    bool failing_ = false;
 };
 
 }  // namespace vaultmere::core

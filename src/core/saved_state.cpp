@@ -20,19 +20,35 @@ void upgrade(Json& object) {
 
 }  // namespace
 
-SavedState::SavedState(platform::Storage& storage, platform::Log& log) : file_(storage, log, file), log_(log) {
-    auto stored = file_.read();
+SavedState::SavedState(platform::Storage& storage, platform::Log& log, stage::Stage& stage)
+    : file_(storage, log, file, [this] { writeFailed(); }), log_(log), scope_(stage) {
+    auto stored = file_.read([](const Json& object) { return object.contains(tcoin); });
     if (!stored) return;
     object_ = std::move(*stored);
     if (object_.contains(tcoin)) {
         restoreFields();
     } else {
-        storage.write(file, "");  // Its keys come back with the next write, and restore at the next launch.
+        file_.clear();  // Its keys come back with the next write, and restore at the next launch.
     }
 }
 
 void SavedState::write() {
-    file_.write(contents());
+    written_ = true;
+    pending_ = false;
+    scope_.clear();
+    if (!file_.write(contents())) changed();  // Tried again, since the disk may have room by then.
+}
+
+void SavedState::writeIfChanged() {
+    pending_ = false;
+    scope_.clear();
+    if (!file_.writeIfChanged(contents())) changed();
+}
+
+void SavedState::changed() {
+    // Before the first write of a launch, the changes are those of the start-up, which that write takes.
+    if (!written_ || std::exchange(pending_, true)) return;
+    scope_.after(writeBehind, [this] { writeIfChanged(); });
 }
 
 Json SavedState::contents() const {
@@ -63,11 +79,15 @@ const Json* SavedState::restorable(const std::string& key) const {
 }
 
 void SavedState::put(const std::string& key, Json value) {
+    const auto found = object_.find(key);
+    if (found != object_.end() && *found == value) return;
     object_[key] = std::move(value);
+    changed();
 }
 
+// What a linked object holds later reaches the file with the file's next write, as the range files hold it already.
 void SavedState::link(const std::string& key, std::function<Json()> value) {
-    links_[key] = std::move(value);
+    if (links_.insert_or_assign(key, std::move(value)).second) changed();
 }
 
 std::shared_ptr<void> SavedState::onRestore(std::function<void()> restore) {
@@ -75,6 +95,15 @@ std::shared_ptr<void> SavedState::onRestore(std::function<void()> restore) {
     auto handle = std::make_shared<std::function<void()>>(std::move(restore));
     restorers_.push_back(handle);
     return handle;
+}
+
+void SavedState::writeFailed() {
+    if (!std::exchange(failedToWrite_, true) && tellFailure_) tellFailure_();
+}
+
+void SavedState::onFirstWriteFailure(std::function<void()> tell) {
+    tellFailure_ = std::move(tell);
+    if (failedToWrite_) tellFailure_();
 }
 
 void SavedState::logUnusable(const std::string& key) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/object_file.h"
+#include "stage/scope.h"
 
 namespace vaultmere::core {
 
@@ -17,12 +18,17 @@ public:
     static constexpr const char* file = "vaultmere3.conf";
     /// The coin balance. An object without it is not a saved game.
     static constexpr const char* tcoin = "tcoin";
+    /// How long a change may wait to be written, so that several are written together.
+    static constexpr stage::Duration writeBehind{1000};
 
     /// Reads the file.
-    SavedState(platform::Storage& storage, platform::Log& log);
+    SavedState(platform::Storage& storage, platform::Log& log, stage::Stage& stage);
 
-    /// Writes the state file. A failure is only logged.
+    /// Writes the state file. A failure is only logged, and the write tried again after writeBehind. From the first
+    /// one on, every change is written within writeBehind, even if nothing calls it.
     void write();
+    /// Writes the state file if it would change.
+    void writeIfChanged();
 
     /// The whole object, as the file and the cloud copy hold it.
     Json contents() const;
@@ -43,15 +49,27 @@ public:
 
     void logUnusable(const std::string& key) const;
 
+    /// For the game's files: one of them could not be written, so the progress shown may be lost.
+    void writeFailed();
+    bool failedToWrite() const { return failedToWrite_; }
+    /// Called at the first failed write, or at once if there has been one.
+    void onFirstWriteFailure(std::function<void()> tell);
+
 private:
     void restoreFields();
+    void changed();
 
     ObjectFile file_;
     platform::Log& log_;
     Json object_{{"data", Json::object()}};
     bool accepted_ = false;
+    bool written_ = false;  ///< The file has been written in this launch.
+    bool pending_ = false;  ///< A change waits to be written.
+    bool failedToWrite_ = false;
+    std::function<void()> tellFailure_;
     std::map<std::string, std::function<Json()>> links_;
     std::vector<std::weak_ptr<std::function<void()>>> restorers_;
+    stage::Scope scope_;
 };
 
 }  // namespace vaultmere::core

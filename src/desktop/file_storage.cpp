@@ -16,6 +16,7 @@ FileStorage::FileStorage(std::filesystem::path folder, std::filesystem::path bun
     : folder_(std::move(folder)), bundle_(std::move(bundle)) {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
+    removeUnfinishedWrites(folder_);
 }
 
 bool FileStorage::exists(const std::string& name) const {
@@ -34,6 +35,17 @@ bool FileStorage::write(const std::string& name, std::string_view bytes) {
 void FileStorage::remove(const std::string& name) {
     std::error_code ignored;
     if (plain(name)) std::filesystem::remove(folder_ / name, ignored);
+}
+
+bool FileStorage::keepCopy(const std::string& name, const std::string& copy) {
+    return plain(name) && plain(copy) && desktop::keepCopy(folder_ / name, folder_ / copy);
+}
+
+bool FileStorage::rename(const std::string& from, const std::string& to) {
+    if (!plain(from) || !plain(to)) return false;
+    std::error_code error;
+    std::filesystem::rename(folder_ / from, folder_ / to, error);
+    return !error;
 }
 
 std::optional<std::string> FileStorage::readBundled(const std::string& name) const {

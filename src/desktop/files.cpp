@@ -4,12 +4,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace vaultmere::desktop {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Ends the name of every file that is still being written.
+constexpr std::string_view unfinishedMark = ".part-";
 
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -28,6 +32,20 @@ void syncFolder(const fs::path& folder) {
     ::close(handle);
 }
 
+/// A new file beside `path`, with a name of its own, since two running games may share a folder. Closed at once
+/// unless `open` is given.
+std::optional<std::string> unfinishedBeside(const fs::path& path, int* open = nullptr) {
+    std::string name = path.string() + std::string(unfinishedMark) + "XXXXXX";
+    const int file = ::mkostemp(name.data(), O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    if (open != nullptr) {
+        *open = file;
+    } else {
+        ::close(file);
+    }
+    return name;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
@@ -41,17 +59,56 @@ std::optional<std::string> readFile(const fs::path& path) {
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes) {
-    // A name of its own, since two running games may share a folder.
-    std::string temporary = path.string() + ".part-XXXXXX";
-    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0) return false;
+    int file = -1;
+    const auto temporary = unfinishedBeside(path, &file);
+    if (!temporary) return false;
     const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
-    if (::close(file) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    if (::close(file) != 0 || !written || ::rename(temporary->c_str(), path.c_str()) != 0) {
+        ::unlink(temporary->c_str());
         return false;
     }
     syncFolder(path.parent_path());
     return true;
+}
+
+bool keepCopy(const fs::path& path, const fs::path& copy) {
+    const auto temporary = unfinishedBeside(copy);
+    if (!temporary) return false;
+    ::unlink(temporary->c_str());
+    if (::link(path.c_str(), temporary->c_str()) != 0) {
+        if (errno == ENOENT) return false;
+        const auto bytes = readFile(path);
+        return bytes && replaceFile(copy, *bytes);
+    }
+    if (::rename(temporary->c_str(), copy.c_str()) != 0) {
+        ::unlink(temporary->c_str());
+        return false;
+    }
+    return true;
+}
+
+int removeUnfinishedWrites(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename();
+        if (name.find(unfinishedMark) != std::string::npos && entry.is_regular_file(error)) {
+            removed += fs::remove(entry.path(), error) ? 1 : 0;
+        }
+    }
+    return removed;
+}
+
+std::optional<std::string> unwritableFolder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) return "it is not a folder";
+    fs::create_directories(folder, error);
+    if (error) return error.message();
+    // Only a file written there shows that files can be written there.
+    const auto probe = unfinishedBeside(folder / "probe");
+    if (!probe) return std::string("no file can be made there (") + std::strerror(errno) + ")";
+    ::unlink(probe->c_str());
+    return std::nullopt;
 }
 
 fs::path bundleFolder() {

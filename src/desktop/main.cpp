@@ -6,6 +6,7 @@
 
 #include "desktop/console_log.h"
 #include "desktop/event_loop.h"
+#include "desktop/files.h"
 #include "desktop/memory_policy.h"
 #include "desktop/quit_signals.h"
 #include "desktop/sdl_audio.h"
@@ -28,13 +29,13 @@ fs::path defaultStorage() {
 }
 
 void play(const fs::path& storage, const core::Settings& settings) {
+    // Before the window opens, so that a folder that cannot be used is one line and no flicker.
+    if (const auto fault = unwritableFolder(storage)) {
+        throw std::runtime_error("cannot save in " + storage.string() + ": " + *fault);
+    }
     returnLargeBlocksToTheSystem();
     QuitSignals::hold();
     Window window;
-
-    std::error_code error;
-    fs::create_directories(storage, error);
-    if (error) throw std::runtime_error("cannot save in " + storage.string() + ": " + error.message());
 
     ConsoleLog log;
     SystemClock clock;

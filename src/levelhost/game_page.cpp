@@ -21,7 +21,8 @@ GamePage::GamePage(core::Context& context, core::LevelSaves& saves, services::Se
              }),
       initial_level_loaded_(context.state, "initial_level_loaded"),
       OTL_Complete_(context.state, "OTL_Complete"),
-      isWaitingTimeArr_(context.state, "isWaitingTimeArr") {
+      isWaitingTimeArr_(context.state, "isWaitingTimeArr"),
+      playing_(context.stage) {
     const stage::ClipPtr picture = stage::Clip::group();
     picture->add(loader_.clip());
     picture->add(MC1_);
@@ -54,6 +55,8 @@ void GamePage::startLevel(std::shared_ptr<const room::Level> level) {
     MC1_->add(entry->clip());
     entry->attach(*this);
     MainRefMc_ = std::move(entry);
+    // A change waits at most this long, so that a crash or a power cut costs no more.
+    playing_.every(core::SavedState::writeBehind, [this] { storeChanges(); });
 
     if (!*OTL_Complete_) {
         OTL_Complete_.set(true);
@@ -65,6 +68,7 @@ void GamePage::leaveLevel() {
     services_.fullScreen.hide();
     pause_.hide();
     loader_.stop();
+    playing_.clear();
     if (auto entry = std::exchange(MainRefMc_, nullptr)) {
         saves_.store(level_, entry->save());
         entry->clip()->remove();
@@ -78,6 +82,13 @@ void GamePage::replay() {
     if (MainRefMc_) MainRefMc_->replay();
 }
 
+// The range file alone: the state file's copy of the range follows with its next write, and is read only when the
+// range file is damaged.
+void GamePage::storeChanges() {
+    const core::LevelSave save = MainRefMc_->save();
+    if (!saves_.stored(level_, save)) saves_.store(level_, save);
+}
+
 void GamePage::showCoins() {
     if (MainRefMc_) MainRefMc_->showCoins();
 }
@@ -86,6 +97,12 @@ void GamePage::languageConfirmed() {
     if (!MainRefMc_) return;
     MainRefMc_->clip()->show();
     MainRefMc_->attach(*this);
+}
+
+void GamePage::completed(stage::Clip& panel) {
+    // The room stores its emptied save right after this, which must not be lost once the completion is stored.
+    saves_.completing(level_);
+    hooks_.completed(level_, panel);
 }
 
 int GamePage::walkthroughPrice() const {

@@ -43,6 +43,8 @@ public:
 private:
     void enter();
     void startLevel(std::shared_ptr<const room::Level> level);  ///< Once it has been read.
+    /// Stores the room's save, as a pause begins to, if it has changed since it was last stored.
+    void storeChanges();
 
     core::LevelSave save() const override { return levelSave_; }
     bool languageChosen() const override { return !context_.language.indexText().empty(); }
@@ -56,7 +58,7 @@ private:
     void store(const core::LevelSave& save) override { saves_.store(level_, save); }
     void progress(int percent) override;
     void hintWanted(int hintId, int kind, std::function<void(bool paid)> answer) override;
-    void completed(stage::Clip& panel) override { hooks_.completed(level_, panel); }
+    void completed(stage::Clip& panel) override;
     void asked(room::Request request) override;
 
     core::Context& context_;
@@ -76,6 +78,7 @@ private:
     core::Saved<bool> initial_level_loaded_;  ///< A level has been loaded at least once.
     core::Saved<bool> OTL_Complete_;          ///< The first level has had its cloud-save check.
     core::SavedList<int> isWaitingTimeArr_;   ///< Every level that has been started.
+    stage::Scope playing_;                    ///< Ends when the level is left.
 };
 
 }  // namespace vaultmere::levelhost

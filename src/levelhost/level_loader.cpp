@@ -36,7 +36,7 @@ void LevelLoader::stop() {
 
 void LevelLoader::showLoading() {
     attempt_.clear();
-    for (const char* part : {"txtInfo1", "refresBtn", "Homebtn", "weak"}) clip_->at(part).hide();
+    for (const char* part : {"txtInfo1", "txtDamaged", "refresBtn", "Homebtn", "weak"}) clip_->at(part).hide();
     clip_->at("loadTxt").show();
     showProgress(0);
     attempt_.after(homeRevealDelay, [this] { clip_->at("Homebtn").show(); });
@@ -72,7 +72,8 @@ void LevelLoader::read() {
     const auto level = files_.open(level_);
     if (!level) {
         context_.platform.log.write(levelFileName(level_) + " is no level: " + level.reason());
-        return showError([this] { attempt_.after(readDelay, [this] { read(); }); });
+        // A level inside the application cannot be fetched again, so no connection would help.
+        return showError([this] { attempt_.after(readDelay, [this] { read(); }); }, builtIn(level_));
     }
     stop();
     hooks_.loaded(*level);
@@ -84,9 +85,10 @@ void LevelLoader::showProgress(int percent) {
     bar.setVisible(!builtIn(level_) && percent < bar.lastState());
 }
 
-void LevelLoader::showError(std::function<void()> retry) {
+void LevelLoader::showError(std::function<void()> retry, bool damaged) {
     attempt_.clear();
-    for (const char* part : {"txtInfo1", "refresBtn", "Homebtn"}) clip_->at(part).show();
+    clip_->at(damaged ? "txtDamaged" : "txtInfo1").show();
+    for (const char* part : {"refresBtn", "Homebtn"}) clip_->at(part).show();
     for (const char* part : {"loadTxt", "LoaderBar", "weak"}) clip_->at(part).hide();
     attempt_.onTap(clip_->at("Homebtn"), [this] { goHome(); });
     attempt_.onTap(clip_->at("refresBtn"), [this, retry = std::move(retry)] {

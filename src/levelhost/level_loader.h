@@ -30,7 +30,8 @@ private:
     void download();
     void read();  ///< The package.
     void showProgress(int percent);
-    void showError(std::function<void()> retry);
+    /// `damaged` says that the level's file is damaged, instead of blaming the connection.
+    void showError(std::function<void()> retry, bool damaged = false);
     void goHome();
 
     core::Context& context_;

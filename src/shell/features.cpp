@@ -160,6 +160,7 @@ void Features::titleEntered() {
     economy_.titleEntered();
     click();
     title_.showNews(services_.newGame.hasNews());
+    unsaved_.titleEntered();
 }
 
 void Features::levelSelectEntered() {

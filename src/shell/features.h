@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "shell/store.h"
 #include "shell/title_page.h"
+#include "shell/unsaved_note.h"
 
 namespace vaultmere::shell {
 
@@ -58,6 +59,7 @@ private:
     PrivacyPopup privacy_{context_};
     SupportPopup support_{context_};
     CreditsPopup credits_{context_};
+    UnsavedNote unsaved_{context_};
 
     stage::Scope scope_{context_.stage};
 };

@@ -14,25 +14,40 @@ struct Disk : platform::Storage, platform::Log {
         return exists(name) ? std::optional(files.at(name)) : std::nullopt;
     }
     bool write(const std::string& name, std::string_view bytes) override {
+        if (full) return false;
         files[name] = bytes;
+        ++writes[name];
         return true;
     }
     void remove(const std::string& name) override { files.erase(name); }
+    bool keepCopy(const std::string& name, const std::string& copy) override {
+        if (!exists(name)) return false;
+        files[copy] = files[name];
+        return true;
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        if (!keepCopy(from, to)) return false;
+        files.erase(from);
+        return true;
+    }
     std::optional<std::string> readBundled(const std::string&) const override { return std::nullopt; }
-    void write(std::string_view) override {}
+    void write(std::string_view line) override { log.emplace_back(line); }
 
     Json object(const std::string& name) const { return Json::parse(files.at(name)); }
 
     std::map<std::string, std::string> files;
+    std::map<std::string, int> writes;
+    std::vector<std::string> log;
+    bool full = false;
 };
 
 struct Launch {
-    explicit Launch(Disk& disk) : state(disk, disk), saves(disk, disk, state, player) {}
+    explicit Launch(Disk& disk) : state(disk, disk, stage), saves(disk, disk, state, player) {}
 
+    stage::Stage stage;
     SavedState state;
     Player player{state};
     LevelSaves saves;
-    stage::Stage stage;
     Language language{state, stage};
 };
 
@@ -145,6 +160,139 @@ TEST(LevelSaves, AnAdoptedCopyReachesTheRangeFilesAndKeepsWhatItLacks) {
     EXPECT_EQ(*launch.player.totalCoins, 9);
     EXPECT_TRUE(*launch.player.Expert_var);
     EXPECT_EQ((*Launch(disk).saves.take(1))["open1"], true);
+}
+
+TEST(SavedState, ADamagedFileIsSetAsideAndTheGoodCopyThatItHeldBeforeIsRead) {
+    const std::vector<std::pair<std::function<std::string(std::string)>, std::string>> damages{
+        {[](std::string whole) { return whole.substr(0, whole.size() - 1); }, "is not JSON"},
+        {[](std::string whole) { return whole.replace(0, 1, 1, static_cast<char>(whole[0] ^ 1)); }, "is not JSON"},
+        {[](const std::string&) { return std::string(); }, "is empty"},
+        {[](std::string whole) { return whole.replace(whole.find("tcoin"), 5, "tcoio"); }, "holds no saved game"},
+    };
+    for (const auto& [damage, fault] : damages) {
+        SCOPED_TRACE(fault);
+        Disk disk;
+        {
+            Launch first(disk);
+            first.player.totalCoins.set(700);
+            first.state.write();
+            first.player.totalCoins.set(777);
+            first.state.write();
+        }
+        const std::string damaged = damage(disk.files.at(SavedState::file));
+        disk.files[SavedState::file] = damaged;
+        disk.log.clear();
+        const Launch next(disk);
+
+        EXPECT_EQ(*next.player.totalCoins, 700);
+        EXPECT_EQ(disk.files.at(std::string(SavedState::file) + ".damaged"), damaged);
+        EXPECT_EQ(disk.object(SavedState::file)["tcoin"], 700);
+        EXPECT_THAT(disk.log, testing::ElementsAre(
+                                  testing::AllOf(testing::StartsWith(SavedState::file), testing::HasSubstr(fault))));
+    }
+}
+
+TEST(SavedState, AChangeIsWrittenWithinASecondOnceTheLaunchHasWrittenTheFile) {
+    using namespace std::chrono_literals;
+    Disk disk;
+    Launch launch(disk);
+    launch.player.Expert_var.set(true);
+    launch.stage.advanceTo(10s);
+    EXPECT_EQ(disk.files.at(SavedState::file), "");  // A start-up's changes wait for its first write.
+
+    launch.state.write();
+    const int writes = disk.writes.at(SavedState::file);
+    launch.player.Beginner_var.set(true);
+    launch.stage.advanceTo(10s + SavedState::writeBehind / 2);
+    launch.state.put("ReadPrivacy", true);
+    launch.stage.advanceTo(10s + SavedState::writeBehind - 1ms);
+    EXPECT_EQ(disk.writes.at(SavedState::file), writes);
+    launch.stage.advanceTo(10s + SavedState::writeBehind);
+    EXPECT_EQ(disk.writes.at(SavedState::file), writes + 1);
+    EXPECT_EQ(disk.object(SavedState::file)["Beginner_var"], true);
+    EXPECT_EQ(disk.object(SavedState::file)["ReadPrivacy"], true);
+
+    launch.state.put("ReadPrivacy", true);  // No change, so nothing to write.
+    launch.stage.advanceTo(20s);
+    EXPECT_EQ(disk.writes.at(SavedState::file), writes + 1);
+}
+
+TEST(SavedState, AFailedWriteIsToldOnceAndLoggedOnceUntilOneSucceeds) {
+    Disk disk;
+    Launch launch(disk);
+    int told = 0;
+    launch.state.onFirstWriteFailure([&] { ++told; });
+    disk.full = true;
+    for (int i = 0; i < 3; ++i) launch.state.write();
+    disk.full = false;
+    launch.state.write();
+    disk.full = true;
+    launch.state.write();
+
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(launch.state.failedToWrite());
+    EXPECT_THAT(disk.log,
+                testing::ElementsAre("vaultmere3.conf could not be written", "vaultmere3.conf could not be written"));
+}
+
+TEST(LevelSaves, ADamagedRangeFileFallsBackToItsGoodCopyAndThenToTheStateFile) {
+    struct Case {
+        bool goodCopy;
+        bool inStateFile;
+        Json expected;
+    };
+    for (const auto& [goodCopy, inStateFile, expected] :
+         {Case{true, true, {{"saveCheck", true}}}, Case{false, true, {{"saveCheck", true}, {"open2", true}}},
+          Case{false, false, Json::object()}}) {
+        SCOPED_TRACE(expected.dump());
+        Disk disk;
+        {
+            Launch first(disk);
+            const LevelSave save = first.saves.take(5);
+            (*save)["saveCheck"] = true;
+            first.saves.store(5, save);
+            (*save)["open2"] = true;
+            first.saves.store(5, save);
+            first.state.write();
+        }
+        disk.files["File1to20.conf"] = "{\"Game5\": {\"saveCheck\": tr";
+        if (!goodCopy) disk.files.erase("File1to20.conf.good");
+        if (!inStateFile) disk.files[SavedState::file] = R"({"tcoin": 50})";
+        disk.log.clear();
+
+        EXPECT_EQ(*Launch(disk).saves.take(5), expected);
+        EXPECT_EQ(disk.files.at("File1to20.conf.damaged"), "{\"Game5\": {\"saveCheck\": tr");
+        EXPECT_THAT(disk.log, testing::ElementsAre(testing::StartsWith("File1to20.conf is not JSON")));
+    }
+}
+
+TEST(LevelSaves, ACompletionCutShortLeavesTheLevelEitherCompletedAndEmptiedOrAsItWas) {
+    for (const bool completionWritten : {true, false}) {
+        SCOPED_TRACE(completionWritten);
+        Disk disk;
+        {
+            Launch first(disk);
+            const LevelSave save = first.saves.take(3);
+            (*save)["saveCheck"] = true;
+            first.saves.store(3, save);
+            first.saves.completing(3);
+            first.player.markCompleted(3);
+            if (completionWritten) first.state.write();
+            // Killed before the emptied save is stored.
+        }
+        const Launch next(disk);
+        EXPECT_EQ(next.player.hasCompleted(3), completionWritten);
+        EXPECT_EQ(next.saves.take(3)->contains("saveCheck"), !completionWritten);
+        EXPECT_FALSE(disk.exists("completing"));
+    }
+
+    Disk disk;
+    Launch whole(disk);
+    whole.saves.completing(3);
+    whole.player.markCompleted(3);
+    whole.state.write();
+    whole.saves.store(3, std::make_shared<Json>(Json::object()));
+    EXPECT_FALSE(disk.exists("completing"));
 }
 
 TEST(Settings, AddressesFollowTheBackendAndMistakesAreNamed) {

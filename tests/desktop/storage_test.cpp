@@ -65,6 +65,46 @@ TEST_F(FileStorageTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+TEST_F(FileStorageTest, ACopyKeepsWhatTheFileHeldAndARenameMovesIt) {
+    EXPECT_FALSE(storage.keepCopy("save", "save.good"));
+    ASSERT_TRUE(storage.write("save", "old"));
+    ASSERT_TRUE(storage.keepCopy("save", "save.good"));
+    ASSERT_TRUE(storage.write("save", "new"));
+    EXPECT_EQ(storage.read("save.good"), "old");
+    EXPECT_EQ(storage.read("save"), "new");
+
+    ASSERT_TRUE(storage.rename("save", "save.good"));
+    EXPECT_EQ(storage.read("save.good"), "new");
+    EXPECT_FALSE(storage.exists("save"));
+    EXPECT_FALSE(storage.rename("save", "elsewhere"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(FileStorageTest, WhatAKilledWriteLeftIsRemovedAtTheNextLaunch) {
+    ASSERT_TRUE(storage.write("save", "whole"));
+    ASSERT_TRUE(replaceFile(folder / "save.part-Ab12Cd", "half"));
+    ASSERT_TRUE(replaceFile(folder / "File1to20.conf.good.part-x", "half"));
+    ASSERT_TRUE(replaceFile(folder / "party", "a file of the player's"));
+
+    const FileStorage launched(folder, {});
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("save", "party"));
+}
+
+TEST_F(FileStorageTest, OnlyAFolderThatTakesFilesWillDo) {
+    ASSERT_TRUE(storage.write("save", "whole"));
+    EXPECT_EQ(unwritableFolder(folder), std::nullopt);
+    EXPECT_EQ(unwritableFolder(folder / "new" / "folder"), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(folder / "new" / "folder"));
+    for (const fs::path& unusable :
+         {folder / "save", fs::path("/dev/null"), fs::path("/proc/1"), folder / "save" / "x"}) {
+        EXPECT_NE(unwritableFolder(unusable), std::nullopt) << unusable;
+    }
+    EXPECT_EQ(unwritableFolder(folder / "save"), "it is not a folder");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
 TEST_F(FileStorageTest, ANameNeverLeadsOutOfItsFolder) {
     const fs::path outside = root.path() / "not" / "secret";
     ASSERT_TRUE(replaceFile(outside, "secret"));
@@ -74,6 +114,8 @@ TEST_F(FileStorageTest, ANameNeverLeadsOutOfItsFolder) {
         EXPECT_EQ(storage.read(name), std::nullopt);
         EXPECT_EQ(storage.readBundled(name), std::nullopt);
         EXPECT_FALSE(storage.write(name, "changed"));
+        EXPECT_FALSE(storage.keepCopy(name, "copy"));
+        EXPECT_FALSE(storage.rename(name, "copy"));
         storage.remove(name);
     }
     EXPECT_EQ(readFile(outside), "secret");

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "desktop/files.h"
 #include "desktop/settings_file.h"
 #include "desktop/system_clock.h"
 #include "driver/protocol.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) try {
     if (!settings) throw std::runtime_error(settings.reason());
     std::optional<driver::TemporaryFolder> scratch;
     if (storage.empty()) storage = scratch.emplace().path();
+    if (const auto fault = desktop::unwritableFolder(storage))
+        throw std::runtime_error("cannot save in " + storage + ": " + *fault);
 
     driver::Protocol protocol({storage, desktop::bundleFolder(), *settings, seed, desktop::SystemClock().sinceEpoch()});
     for (std::string line; !protocol.ended() && std::getline(std::cin, line);) {

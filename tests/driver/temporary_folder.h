@@ -10,7 +10,7 @@ namespace vaultmere::driver {
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "vaultmere-XXXXXX";
+        std::string name = root() / "vaultmere-XXXXXX";
         if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make " + name);
         path_ = name;
     }
@@ -24,6 +24,14 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    /// A game under test plays minutes in moments, and syncs its files as often as a player would in those minutes:
+    /// in memory a sync costs nothing. TMPDIR, if it is set, has the last word.
+    static std::filesystem::path root() {
+        std::error_code error;
+        if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
+
     std::filesystem::path path_;
 };
 

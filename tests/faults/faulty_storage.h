@@ -45,6 +45,12 @@ public:
     void remove(const std::string& name) override {
         if (works("remove " + name)) files_->remove(name);
     }
+    bool keepCopy(const std::string& name, const std::string& copy) override {
+        return works("copy " + name + " to " + copy) && files_->keepCopy(name, copy);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return works("rename " + from + " to " + to) && files_->rename(from, to);
+    }
     std::optional<std::string> readBundled(const std::string& name) const override { return files_->readBundled(name); }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "core/saved_state.h"
 #include "faults/faulty_storage.h"
+#include "faults/strikes.h"
 #include "levelhost/fixture.h"
 
 namespace vaultmere::test {
@@ -21,30 +22,42 @@ protected:
     }
     void TearDown() override { game.kill(); }
 
-    /// Plays soundly to learn what the files are meant to hold on the way, and then once for each operation of `play`.
-    /// `meant` is a part of the progress that the sound play must end with.
-    void prove(const Steps& prepare, const Steps& play, const Progress& meant) {
+    /// Plays soundly to learn what the files are meant to hold on the way, and then once for each operation of `play`,
+    /// or for a spread of `spread` of them. `meant` is a part of the progress that the sound play must end with.
+    void prove(const Steps& prepare, const Steps& play, const Progress& meant, int spread = FaultyStorage::never) {
         begin(prepare, FaultyStorage::never);
         storage_.beforeOperation = [this] { remember(); };
-        play();
+        playAndSettle(play);
         storage_.beforeOperation = {};
         remember();
         ASSERT_THAT(progress(), testing::IsSupersetOf(meant));
 
         const int operations = storage_.operations();
         ASSERT_GT(operations, 0);
-        for (int operation = 0; operation < operations; ++operation) {
-            begin(prepare, operation);
-            play();
-            game.kill();
-            SCOPED_TRACE("operation " + std::to_string(operation) + ": " + storage_.struck());
-            ASSERT_NE(storage_.struck(), "");
-            expectNothingLost("after the fault");
+        Tally tally(
+            std::string(GetParam() == Fault::Error ? "storage operations failed" : "storage operations killed"));
+        for (const int operation : spread > 0 ? strikes(operations, spread) : strikes(operations, operations)) {
+            tally.attempt([&] {
+                begin(prepare, operation);
+                playAndSettle(play);
+                game.kill();
+                SCOPED_TRACE("operation " + std::to_string(operation) + " of " + std::to_string(operations) + ": " +
+                             storage_.struck());
+                ASSERT_NE(storage_.struck(), "");
+                expectNothingLost("after the fault");
 
-            storage_.plan(GetParam(), FaultyStorage::never);
-            game.launchToTitle();
-            expectNothingLost("after the next launch");
-            EXPECT_EQ(game.saved()["tcoin"], game.readJson(stateFile)["tcoin"]);
+                storage_.plan(GetParam(), FaultyStorage::never);
+                game.launchToTitle();
+                // After a kill the files agree with each other as they once did. After an error the game has played
+                // on, and what it does not try again, such as a download in the background, may stay behind.
+                if (GetParam() == Fault::Kill) {
+                    EXPECT_THAT(passedThrough_, testing::Contains(progress())) << "after the next launch";
+                } else {
+                    expectNothingLost("after the next launch");
+                }
+                expectCompletionAndSaveAgree();
+                EXPECT_EQ(game.saved()["tcoin"], game.readJson(stateFile)["tcoin"]);
+            });
         }
     }
 
@@ -81,7 +94,26 @@ private:
     }
 
     void remember() {
-        for (const auto& part : progress()) sound_[part.first].insert(part.second);
+        const Progress now = progress();
+        for (const auto& part : now) sound_[part.first].insert(part.second);
+        passedThrough_.insert(now);
+    }
+
+    /// Time for the game to try again what failed, as it would while the player plays on.
+    void playAndSettle(const Steps& play) {
+        play();
+        game.wait(2 * core::SavedState::writeBehind);
+    }
+
+    /// A completed level offers no game from before its escape.
+    void expectCompletionAndSaveAgree() const {
+        const Json completed = game.readJson(stateFile)["completed"];
+        const Json ranges = game.readJson("File1to20.conf");
+        for (const auto& level : ranges.items()) {
+            if (completed.value(level.key(), false)) {
+                EXPECT_NE(level.value().value("saveCheck", false), true) << level.key();
+            }
+        }
     }
 
     void expectNothingLost(const char* when) {
@@ -92,6 +124,7 @@ private:
 
     FaultyStorage storage_;
     std::map<std::string, std::set<std::string>> sound_;
+    std::set<Progress> passedThrough_;  ///< Every whole state of the files that the sound play passed through.
 };
 
 TEST_P(StorageFaults, WhileLaunching) {
@@ -120,6 +153,27 @@ TEST_P(StorageFaults, WhileCompletingALevelAndEarningItsReward) {
         clearPanel();
     };
     prove(prepare, play, {{"tcoin", "78"}, {"levels_completed_totally", R"("2")"}});
+}
+
+TEST_P(StorageFaults, WhileEnteringALevelPlayingPausingAndFinishingIt) {
+    const auto play = [this] {
+        open(1);
+        for (const char* path : {"play_btn", "zoom1", "box/mc", "object1", "backbtn"}) {
+            game.tap(path);
+            game.wait(3s);
+        }
+        game.pause();
+        game.wait(1s);
+        game.resume();
+        game.tap("popupMc/continu");
+        game.drag("pos1", "door");
+        game.waitUntil([this] { return game.touchable("btclose"); });
+        game.tap("btclose");
+        game.waitUntil([this] { return game.view() == "end"; });
+        clearPanel();
+        game.tap("CongHome");
+    };
+    prove([this] { start(); }, play, {{"tcoin", "78"}, {"levels_completed_totally", R"("2")"}}, 12);
 }
 
 TEST_P(StorageFaults, WhileDownloadingALevel) {

@@ -127,13 +127,17 @@ TEST_F(Playing, AnUnreadableLevelShowsTheErrorAndHomeDeletesItsFile) {
     game.write(fileOf(11), "not a package");
     game.bundle(fileOf(3), game.folder() / fileOf(11));
     start();
-    for (const int level : {3, 11}) {
+    // A built-in level cannot be fetched again, so its page blames the file and not the connection.
+    for (const auto& [level, error, notShown] :
+         {std::tuple(3, "txtDamaged", "txtInfo1"), {11, "txtInfo1", "txtDamaged"}}) {
+        SCOPED_TRACE(level);
         tapTile(level);
         game.wait(3s);
         game.tap("refresBtn");
         EXPECT_TRUE(game.shown("loadTxt"));
         game.wait(1s);
-        EXPECT_TRUE(game.shown("txtInfo1"));
+        EXPECT_TRUE(game.shown(error));
+        EXPECT_FALSE(game.shown(notShown));
         game.tap("Homebtn");
         game.wait(1s);
     }

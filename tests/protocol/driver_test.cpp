@@ -77,8 +77,8 @@ TEST_F(DriverTest, ABadCommandIsRefusedAndTheGameGoesOn) {
 TEST_F(DriverTest, ABadStartGivesOneLineAndFails) {
     desktop::replaceFile(file("unknown.json"), R"({"colour": 1})");
     desktop::replaceFile(file("broken.json"), "{");
-    for (const char* options :
-         {"--colour", "--seed many", "--settings missing.json", "--settings unknown.json", "--settings broken.json"}) {
+    for (const char* options : {"--colour", "--seed many", "--settings missing.json", "--settings unknown.json",
+                                "--settings broken.json", "--storage broken.json", "--storage /dev/null"}) {
         SCOPED_TRACE(options);
         EXPECT_THAT(run("state\n", options), testing::IsEmpty());
         EXPECT_EQ(WEXITSTATUS(status), 1);

@@ -113,7 +113,10 @@ TEST(Startup, FilesThatHoldNoObjectAreAFirstLaunch) {
         game.write(stateFile, bytes);
         game.write("File1to20.conf", bytes);
         game.launch();
-        EXPECT_EQ(game.read(stateFile), bytes);
+        // A damaged file is never written over, but set aside; an empty one is new.
+        for (const std::string file : {stateFile, "File1to20.conf"}) {
+            EXPECT_EQ(game.read(bytes.empty() ? file : file + ".damaged"), bytes);
+        }
         game.launchToTitle();
         EXPECT_EQ(game.text("earncoin_mc/txtCoins"), "50");
     }
@@ -150,6 +153,7 @@ TEST(Startup, OnAFullDiskTheGamePlaysOnAndTheOldFileStaysWhole) {
     {
         const FullDisk full;
         game.launchToTitle();
+        EXPECT_TRUE(game.shown("unsaved_note"));
         game.tap("set_mc");
         game.tap("btnSound");
         game.tap("clos");

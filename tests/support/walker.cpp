@@ -69,14 +69,45 @@ void Walker::play(const std::string& script) {
     }
 }
 
+int Walker::play(const std::string& script, int touches) {
+    touchesLeft_ = touches;
+    play(script);
+    return touches - std::exchange(touchesLeft_, -1);
+}
+
+int Walker::touches(const std::string& script) {
+    std::istringstream lines(script);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream text(line);
+        const Words words{std::istream_iterator<std::string>(text), {}};
+        if (words.empty() || words.front().starts_with('#')) continue;
+        const std::string& verb = words.front();
+        if (verb == "tap") {
+            for (auto word = words.begin() + 1; word != words.end(); ++word) {
+                const auto star = word->find('*');
+                count += star == std::string::npos ? 1 : std::stoi(word->substr(star + 1));
+            }
+        } else if (verb == "drag" || verb == "inspect") {
+            ++count;
+        } else if (verb == "use") {
+            count += static_cast<int>(words.size()) - 3;
+        }
+    }
+    return count;
+}
+
 void Walker::step(const Words& words) {
+    if (touchesLeft_ == 0) return;
     const std::string& verb = words.front();
     if (verb == "tap") {
         std::for_each(words.begin() + 1, words.end(), [this](const std::string& word) { tap(word); });
     } else if (verb == "drag" && words.size() == 4 && words[2] == "to") {
         drag(words[1], words[3]);
     } else if (verb == "use" && words.size() > 3 && words[2] == "on") {
-        for (auto target = words.begin() + 3; target != words.end(); ++target) drag(slotOf(words[1]), *target);
+        for (auto target = words.begin() + 3; target != words.end() && touchesLeft_ != 0; ++target) {
+            drag(slotOf(words[1]), *target);
+        }
     } else if (verb == "inspect" && words.size() == 2) {
         tap(slotOf(words[1]));
     } else if (verb == "expect" && words.size() > 1) {
@@ -89,12 +120,16 @@ void Walker::step(const Words& words) {
 void Walker::tap(const std::string& word) {
     const auto star = word.find('*');
     for (int left = star == std::string::npos ? 1 : std::stoi(word.substr(star + 1)); left > 0; --left) {
+        if (touchesLeft_ == 0) return;
+        if (touchesLeft_ > 0) --touchesLeft_;
         game_.tap(word.substr(0, star));
         game_.wait(longestAnimation);
     }
 }
 
 void Walker::drag(const std::string& from, const std::string& to) {
+    if (touchesLeft_ == 0) return;
+    if (touchesLeft_ > 0) --touchesLeft_;
     game_.drag(from, to);
     game_.wait(longestAnimation);
 }

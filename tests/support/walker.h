@@ -30,6 +30,11 @@ public:
     /// Installs a save of the level, enters, and taps Continue.
     void continueFrom(Json save);
     void play(const std::string& script);
+    /// Stops after that many touches, each a tap or a drag, and skips the rest of the script. Gives the number made.
+    int play(const std::string& script, int touches);
+
+    /// How many touches, each a tap or a drag, a script makes.
+    static int touches(const std::string& script);
 
     /// Turns to the item's page, and gives the name of its slot.
     std::string slotOf(const std::string& item);
@@ -50,6 +55,7 @@ private:
     Game& game_;
     int number_;
     std::shared_ptr<const room::Level> level_;
+    int touchesLeft_ = -1;  ///< None is counted while it is negative.
 };
 
 }  // namespace vaultmere::test

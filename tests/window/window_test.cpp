@@ -49,10 +49,16 @@ TEST(Window, RefusesToStartWithOneClearLine) {
         std::vector<std::string> arguments;
         std::string named;
     };
-    for (const Case& bad : {Case{{"--fast"}, "--fast"}, Case{{"--settings", settings}, "colour"},
-                            Case{{"--settings", "absent.json"}, "absent.json"}, Case{{}, "no display"}}) {
-        std::vector<std::string> command{"env",         "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER",
-                                         gameProgram(), "--storage", folder.path()};
+    const std::string storage = folder.path();
+    // A folder that cannot be written is refused before the window opens, where the player can still choose another.
+    for (const Case& bad : {Case{{"--storage", storage, "--fast"}, "--fast"},
+                            Case{{"--storage", storage, "--settings", settings}, "colour"},
+                            Case{{"--storage", storage, "--settings", "absent.json"}, "absent.json"},
+                            Case{{"--storage", storage}, "no display"},
+                            Case{{"--storage", settings}, "cannot save in " + settings + ": it is not a folder"},
+                            Case{{"--storage", "/dev/null"}, "cannot save in /dev/null: it is not a folder"},
+                            Case{{"--storage", "/proc/1"}, "cannot save in /proc/1: no file can be made there"}}) {
+        std::vector<std::string> command{"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", gameProgram()};
         command.insert(command.end(), bad.arguments.begin(), bad.arguments.end());
         Process game(command);
         EXPECT_EQ(game.exitCode(), 1);
