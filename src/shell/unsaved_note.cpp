@@ -8,7 +8,10 @@ constexpr stage::Duration stay{6000};
 }  // namespace
 
 UnsavedNote::UnsavedNote(core::Context& context)
-    : context_(context), unsaved_note_(context, "unsaved_note"), scope_(context.stage) {
+    : context_(context), note_(context.library.make("unsaved_note")), scope_(context.stage) {
+    note_->setName("unsaved_note");
+    note_->hide();
+    context.stage.content().add(note_);
     context.state.onFirstWriteFailure([this] {
         if (context_.screens.startedUp()) tell();
     });
@@ -20,12 +23,12 @@ void UnsavedNote::titleEntered() {
 
 void UnsavedNote::tell() {
     if (std::exchange(told_, true)) return;
-    stage::Clip& note = unsaved_note_.clip();
-    unsaved_note_.show();
-    note.goTo("shown");
-    scope_.after(note.definition().glide + stay, [this, &note] {
-        note.goTo("away");
-        scope_.after(note.definition().glide, [this] { unsaved_note_.hide(); });
+    note_->show();
+    note_->goTo("shown");
+    const stage::Duration glide = note_->definition().glide;
+    scope_.after(glide + stay, [this, glide] {
+        note_->goTo("away");
+        scope_.after(glide, [this] { note_->hide(); });
     });
 }
 

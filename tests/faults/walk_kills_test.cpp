@@ -53,6 +53,7 @@ TEST_P(WalkKills, ContinueFindsAllThatTheRoomHeldAMomentBefore) {
             ASSERT_EQ(walker.play(walk(), step), step);
             const Kept before(game);
             const bool underWay = game.level().value("saveCheck", false);
+            const bool tasksDone = game.level().value("task1", false) && game.level().value("task2", false);
             if (paused) game.pause();
             game.kill();
 
@@ -63,6 +64,9 @@ TEST_P(WalkKills, ContinueFindsAllThatTheRoomHeldAMomentBefore) {
             if (!underWay) return;
             game.tap("continue_btn");
             game.wait(3s);
+            // A game whose tasks were all done ends as it goes on.
+            EXPECT_EQ(game.view() == "end", tasksDone);
+            if (tasksDone) return;
             const Kept after(game);
             EXPECT_EQ(after.items, before.items);
             EXPECT_THAT(after.flags, testing::IsSupersetOf(before.flags));

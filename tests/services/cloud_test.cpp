@@ -179,6 +179,14 @@ TEST_F(Cloud, AnAutoSaveAsksAboutACopyThatIsAheadOnceTheLevelIsLeft) {
     EXPECT_EQ(cloudCopy()["tcoin"], 300);
 }
 
+TEST_F(Cloud, TheFirstCheckIsKeptThoughTheGameIsKilledASecondLater) {
+    start(game);
+    signIn(game);
+    game.wait(1s);
+    game.kill();
+    EXPECT_EQ(game.readJson(stateFile)["CloudCheck1"], true);
+}
+
 TEST_F(Cloud, TheFirstCheckIsDroppedWithoutANetwork) {
     backend.answer("/probe", 503);
     start(game);

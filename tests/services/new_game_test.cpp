@@ -51,6 +51,17 @@ TEST_F(NewGame, ComesFromTheThirdLaunchAndBackOnlyInTheLaunchThatWasPromised) {
     EXPECT_THAT(backend.requests(".*/newGamepromotionsize1new.vpk"), SizeIs(1));
 }
 
+TEST_F(NewGame, AnAnswerIsKeptThoughTheGameIsKilledASecondLater) {
+    for (const auto& [answer, key] : {std::pair("remind_mc", "remindLater"), {"dont_mc", "dont_showN"}}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(showsInLaunch(5, {{"promoshowed", 0}, {"remindLater", false}, {"dont_showN", false}}));
+        game.tap(answer);
+        game.wait(1s);
+        game.kill();
+        EXPECT_EQ(game.readJson(stateFile)[key], true);
+    }
+}
+
 TEST_F(NewGame, TheFifthShowingIsTheLastUntilTheChangeIdGrows) {
     ASSERT_TRUE(showsInLaunch(3, {{"remind_me", 4}, {"ChangeIdNewCheck", "1"}}));
     game.tap("close_mc");

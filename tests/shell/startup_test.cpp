@@ -153,11 +153,16 @@ TEST(Startup, OnAFullDiskTheGamePlaysOnAndTheOldFileStaysWhole) {
     {
         const FullDisk full;
         game.launchToTitle();
+        // The player is told once, and the note lets every touch through.
         EXPECT_TRUE(game.shown("unsaved_note"));
         game.tap("set_mc");
+        game.wait(10s);
+        EXPECT_FALSE(game.shown("unsaved_note"));
         game.tap("btnSound");
         game.tap("clos");
         game.tap("play_mc");
+        game.wait(1s);
+        EXPECT_FALSE(game.shown("unsaved_note"));
     }
     EXPECT_EQ(game.text("coinTxt"), "123");
     EXPECT_EQ(game.saved()["bgsoundoff"], false);
