@@ -40,7 +40,8 @@ struct Kept {
 class WalkKills : public testing::TestWithParam<std::tuple<bool, int>> {};
 
 TEST_P(WalkKills, ContinueFindsAllThatTheRoomHeldAMomentBefore) {
-    const auto [paused, part] = GetParam();
+    const bool paused = std::get<0>(GetParam());
+    const int part = std::get<1>(GetParam());
     Tally tally(paused ? "steps of level 1's walk killed after a pause" : "steps of level 1's walk killed bare");
     const std::vector<int> points = strikes(steps(), 12);
     for (std::size_t i = static_cast<std::size_t>(part); i < points.size(); i += parts) {
