@@ -19,15 +19,20 @@ struct StageSource {
     StagePlan& plan;
 
     stage::Clip& part(const std::string& path, int states = 1) const { return Reader::part(row, art, path, states); }
-    /// What its numbered parts are called: s, unless the stage names another stem.
-    std::string stem() const {
+    /// What its numbered parts are called: the family's own stem, unless the stage names another.
+    std::string stem(const char* usual = "s") const {
         plan.takesStem = true;
-        return plan.stem.empty() ? "s" : plan.stem;
+        return plan.stem.empty() ? usual : plan.stem;
     }
     /// Its skins ask Prop::ready, so that the stage may say what it `needs`.
     void takesNeeds() const { plan.takesNeeds = true; }
     /// It has no parts to look for `within` another.
     void takesNoParts() const { plan.takesParts = false; }
+    /// It stays with its view and is never passed, so the stage may not pause, hold the input or be followed.
+    void neverPassed() const {
+        plan.passed = Condition::never();
+        plan.neverPassed = true;
+    }
 
     /// At each visit of the view the stage gets a SkinType(prop, details...).
     template <typename SkinType, typename... Details>

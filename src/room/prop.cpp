@@ -62,7 +62,7 @@ std::vector<DropTarget> Prop::targets() const {
 }
 
 bool Prop::drop(int kind, Rect where) {
-    if (armed_ == nullptr || !ready()) return false;
+    if (armed_ == nullptr || armed_->busy() || !ready()) return false;
     for (const DropTarget& target : armed_->targets()) {
         if (target.kind != kind || !target.clip->bounds().overlaps(where)) continue;
         world_.play("fit");
@@ -90,8 +90,8 @@ void Prop::pass() {
     if (passed.consumes != 0) world_.removeItem(passed.consumes);
     if (passed.holdsInput) inputOff_ = world_.input().holdOff();
 
-    if (passed.pause > stage::Duration::zero()) {
-        opening_.after(passed.pause, [this, &passed] { open(passed); });
+    if (const stage::Duration wait = passed.moveLength + passed.pause; wait > stage::Duration::zero()) {
+        opening_.after(wait, [this, &passed] { open(passed); });
     } else {
         open(passed);
     }

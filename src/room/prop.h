@@ -29,6 +29,8 @@ public:
     virtual std::vector<DropTarget> targets() const { return {}; }
     /// The item that one of its targets waits for was dropped on it.
     virtual void receive(const DropTarget& /*target*/) {}
+    /// Its targets take nothing for the moment, though they stay marked.
+    virtual bool busy() const { return false; }
     /// Another prop of the view has finished opening.
     virtual void neighbourOpened() {}
 

@@ -42,11 +42,13 @@ struct StagePlan {
 
     Condition passed = Condition::never();  ///< Whether a new visit of the view finds the stage behind it.
     int from = 0;                           ///< Where the opening starts; 0 for the state after the one shown.
-    stage::Duration pause{0};               ///< Between the deciding move and the opening.
+    stage::Duration moveLength{0};          ///< How long the deciding move takes to show; the pause follows it.
+    stage::Duration pause{0};               ///< Between the end of the deciding move and the opening.
     bool holdsInput = false;                ///< The room takes no input from the deciding move until the clip rests.
     bool takesNeeds = false;                ///< Its skins ask Prop::ready, so `needs` means something to it.
     bool takesStem = false;                 ///< Its parts are numbered, so `stem` means something to it.
     bool takesParts = true;                 ///< It looks for parts, so `within` means something to it.
+    bool neverPassed = false;               ///< It stays with its view, as a reveal does.
     std::function<std::unique_ptr<Skin>(Prop&)> makeSkin;
 
     // What the explorer is told.

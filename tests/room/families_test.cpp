@@ -64,7 +64,13 @@ TEST_F(FamilyTest, APickedTokenGoesOnlyWhereItsLinksLead) {
     EXPECT_THAT(states("a", 3), ElementsAre(1, 3, 2));
     walker.play("tap a3 a2");
     EXPECT_THAT(states("a", 3), ElementsAre(1, 3, 2)) << "the link from 2 to 3 goes one way";
-    walker.play("tap a2 a1\n expect not puzzlesolved2\n tap a2\n expect puzzlesolved2");
+    walker.play("tap a2 a1\n expect not puzzlesolved2");
+    game.tap("a2");
+    game.wait(850ms);
+    EXPECT_EQ(game.state("triangle"), 1) << "the stage's pause begins as the move ends";
+    game.wait(100ms);
+    EXPECT_EQ(game.state("triangle"), 2);
+    walker.play("expect puzzlesolved2");
 }
 
 TEST_F(FamilyTest, AnyTwoTilesSwapATileWithItselfTooAndInputStaysOn) {

@@ -36,6 +36,11 @@ public:
         return *package;
     }
 
+    static const Package& testRoom() {
+        static const auto package = opened(TEST_ROOM);
+        return *package;
+    }
+
     const std::string& kind() const override { return art_.kind(); }
     std::vector<std::string> symbolNames() const override { return art_.symbolNames(); }
     std::shared_ptr<const stage::Definition> symbol(std::string_view name) const override { return art_.symbol(name); }
@@ -100,7 +105,7 @@ TEST(LevelTables, AWordThatWouldDoNothingIsRefusedAsAMistake) {
         {"/hints/glows/main1/zm1", 99, "no ladder shows this glow"},
         {"/hints/counts/open26", "open1", "no ladder asks about this flag"},
         {"/views/closeUps/zoom1/props/0/needs", "open1", "does not wait for what it needs"},
-        {"/views/closeUps/zoom1/props/0/stem", "c", "has no numbered parts"},
+        {"/views/closeUps/zoom1/props/0/stem", "c", "names its parts itself"},
         {"/views/closeUps/zoom2/props/2/within", "locks", "has no parts"},
         {"/views/closeUps/zoom10/props/0/then/from", 3, "only 'play' starts from a state"},
         {"/views/closeUps/zoom10/props/0/then/inView", true, "only a delayed action can lapse"},
@@ -169,53 +174,17 @@ TEST(LevelTables, IncludesNestTakeConditionsAndSliceOtherLadders) {
     EXPECT_EQ(first({"open1", "obj_taken2"}), std::pair(Kind::Back, 0)) << "the item is not held";
 }
 
-TEST(LevelTables, TheFamiliesRefuseWhatTheyDoNotKnowOrCannotDo) {
-    struct Fault {
-        std::string pointer;
-        Json value;  ///< Null takes the key away.
-        std::string message;
-        std::string at;  ///< Where the problem is pointed at, if not at the pointer, or at the map that lost a key.
-    };
-    const std::string slide = "/views/closeUps/zoom1/props/0/tokenSlide";
-    const std::string pick = "/views/closeUps/zoom2/props/0/tokenSlide";
-    const std::string tiles = "/views/closeUps/zoom4/props/0/tilePick";
-    const std::string counts = "/views/closeUps/zoom5/props/0/pressCount";
-    const std::string reveal = "/views/closeUps/zoom6/props/0";
-    const std::string latch = "/views/closeUps/zoom7/props/0";
-    const std::string wheels = "/views/closeUps/zoom8/props/0/wheels";
-    const std::string rattle = "/views/scenes/main1/props/0/rattle";
-    const std::vector<Fault> faults{
-        {slide + "/corners", 4, "unknown key 'corners'"},
-        {slide + "/gap", 4, "from 1 to 3"},
-        {slide + "/links/2", {2}, "cannot link to itself"},
-        {slide + "/links/4", nullptr, "cell 4 has no links"},
-        {slide + "/grid", 2, "either a grid or links"},
-        {slide + "/goal", {1, 1, 1, 1}, "more cells in state 1"},
-        {slide + "/paths/1-3", {{"clip", "tw"}, {"states", "2..9"}}, "expected a link"},
-        {slide + "/paths/2-1", nullptr, "from 2 to 1 has no path"},
-        {slide + "/paths/1-2/states", "9..9", "a run of states"},
-        {pick + "/pick", "gap", "either a 'token'"},
-        {pick + "/dealt", "swapvar2", "kept in a store"},
-        {"/views/closeUps/zoom3/props/0/swapAnyTwo/start", {1, 1, 2}, "already in order"},
-        {"/views/closeUps/zoom3/props/0/swapAnyTwo/columns", 3, "unknown key 'columns'"},
-        {tiles + "/right", {1, 1}, "listed twice"},
-        {tiles + "/right", {5}, "from 1 to 4", tiles + "/right/0"},
-        {counts + "/inAnyOrder", true, "no counter", counts + "/progress"},
-        {counts + "/order", {1, 2}, "unknown key 'order'"},
-        {counts + "/buttons", "b", "no clip 'b1'", counts},
-        {reveal + "/sliders/reveal/0/lamp", "ss1", "unknown key 'lamp'"},
-        {reveal + "/sets", "puzzlesolved9", "never passed", reveal + "/sliders"},
-        {reveal + "/needs", "puzzlesolved1", "never passed", reveal + "/sliders"},
-        {latch + "/sliders/latch/1/sets", "puzzlesolved9", "unknown key 'sets'"},
-        {latch + "/sets", nullptr, "say what it sets", latch + "/sliders"},
-        {wheels + "/faces", {3, 2}, "unknown key 'faces'"},
-        {wheels + "/targets", {5, 2}, "needs 5 states", wheels},
-        {rattle + "/shakes", "1..5", "a run of states"},
-        {rattle + "/shakes", "2..12", "from 1 to 10"},
-        {rattle + "/tapsets", "open1", "unknown key 'tapsets'"},
-    };
-    for (const Fault& fault : faults) {
-        Json tables = Edited::familyRoom().tables();
+struct FaultIn {
+    std::string pointer;
+    Json value;  ///< Null takes the key away.
+    std::string message;
+    std::string at;  ///< Where the problem is pointed at, if not at the pointer, or at the map that lost a key.
+};
+
+/// Each fault, put into the room's tables alone, is the first problem, named and pointed at.
+void expectRefusedIn(const package::Package& room, const std::vector<FaultIn>& faults) {
+    for (const FaultIn& fault : faults) {
+        Json tables = room.tables();
         const Json::json_pointer pointer(fault.pointer);
         std::string at = fault.at.empty() ? fault.pointer : fault.at;
         if (fault.value.is_null()) {
@@ -224,12 +193,83 @@ TEST(LevelTables, TheFamiliesRefuseWhatTheyDoNotKnowOrCannotDo) {
         } else {
             tables[pointer] = fault.value;
         }
-        const LoadedLevel loaded = loadLevel(std::make_shared<Edited>(tables, Edited::familyRoom()));
+        const LoadedLevel loaded = loadLevel(std::make_shared<Edited>(tables, room));
         EXPECT_EQ(loaded.level, nullptr) << fault.pointer;
         ASSERT_FALSE(loaded.problems.empty()) << fault.pointer;
         EXPECT_EQ(loaded.problems.front().pointer, at) << fault.pointer;
         EXPECT_THAT(loaded.problems.front().message, HasSubstr(fault.message)) << fault.pointer;
     }
+}
+
+TEST(LevelTables, TheFamiliesRefuseWhatTheyDoNotKnowOrCannotDo) {
+    const std::string slide = "/views/closeUps/zoom1/props/0/tokenSlide";
+    const std::string pick = "/views/closeUps/zoom2/props/0/tokenSlide";
+    const std::string tiles = "/views/closeUps/zoom4/props/0/tilePick";
+    const std::string counts = "/views/closeUps/zoom5/props/0/pressCount";
+    const std::string reveal = "/views/closeUps/zoom6/props/0";
+    const std::string latch = "/views/closeUps/zoom7/props/0";
+    const std::string wheels = "/views/closeUps/zoom8/props/0/wheels";
+    const std::string rattle = "/views/scenes/main1/props/0/rattle";
+    expectRefusedIn(Edited::familyRoom(),
+                    {
+                        {slide + "/corners", 4, "unknown key 'corners'"},
+                        {slide + "/gap", 4, "from 1 to 3"},
+                        {slide + "/links/2", {2}, "cannot link to itself"},
+                        {slide + "/links/4", nullptr, "cell 4 has no links"},
+                        {slide + "/grid", 2, "either a grid or links"},
+                        {slide + "/goal", {1, 1, 1, 1}, "more cells in state 1"},
+                        {slide + "/paths/1-3", {{"clip", "tw"}, {"states", "2..9"}}, "expected a link"},
+                        {slide + "/paths/2-1", nullptr, "from 2 to 1 has no path"},
+                        {slide + "/paths/1-2/states", "9..9", "a run of states"},
+                        {pick + "/pick", "gap", "either a 'token'"},
+                        {pick + "/dealt", "swapvar2", "kept in a store"},
+                        {"/views/closeUps/zoom3/props/0/swapAnyTwo/start", {1, 1, 2}, "already in order"},
+                        {"/views/closeUps/zoom3/props/0/swapAnyTwo/columns", 3, "unknown key 'columns'"},
+                        {tiles + "/right", {1, 1}, "listed twice"},
+                        {tiles + "/right", {5}, "from 1 to 4", tiles + "/right/0"},
+                        {counts + "/inAnyOrder", true, "no counter", counts + "/progress"},
+                        {counts + "/order", {1, 2}, "unknown key 'order'"},
+                        {"/views/closeUps/zoom5/props/0/stem", "b", "no clip 'b1'", counts},
+                        {reveal + "/sliders/reveal/0/lamp", "ss1", "unknown key 'lamp'"},
+                        {reveal + "/sets", "puzzlesolved9", "never passed", reveal + "/sliders"},
+                        {latch + "/sliders/latch/1/sets", "puzzlesolved9", "unknown key 'sets'"},
+                        {latch + "/sets", nullptr, "say what it sets", latch + "/sliders"},
+                        {wheels + "/faces", {3, 2}, "unknown key 'faces'"},
+                        {wheels + "/targets", {5, 2}, "needs 5 states", wheels},
+                        {rattle + "/shakes", "1..5", "a run of states"},
+                        {rattle + "/shakes", "2..12", "from 1 to 10"},
+                        {rattle + "/tapsets", "open1", "unknown key 'tapsets'"},
+                    });
+}
+
+TEST(LevelTables, AStageSaysItsOwnWordsBesideItsFamilyAndOnlyWhereTheyDoSomething) {
+    const std::string counts = "/views/closeUps/zoom5/props/1";
+    const std::string reveal = "/views/closeUps/zoom6/props/0";
+    const std::string dial = "/views/closeUps/zoom8/props/0";
+    expectRefusedIn(Edited::familyRoom(),
+                    {
+                        {counts + "/pressCount/pause", 200, "belongs to the stage, beside 'pressCount'"},
+                        {"/views/closeUps/zoom1/props/0/tokenSlide/stem", "q", "belongs to the stage"},
+                        {dial + "/wheels/input", "on", "belongs to the stage"},
+                        {dial + "/wheels/buttons", "m", "their own buttons"},
+                        {"/views/closeUps/zoom4/props/0/stem", "t", "names its parts itself"},
+                        {reveal + "/needs", "puzzlesolved1", "does not wait for what it needs"},
+                        {reveal + "/pause", 100, "never passed: 'pause' does nothing"},
+                        {reveal + "/then", "showTasks", "never passed: 'then' does nothing"},
+                    });
+    const std::string clue = "/views/inspections/iner1/props/1";
+    expectRefusedIn(Edited::testRoom(),
+                    {
+                        {clue + "/use/kept", true, "always kept"},
+                        {clue + "/input", "off", "never passed: 'input' does nothing"},
+                        {"/views/inspections/iner1/props/1",
+                         {{"clip", "clue"},
+                          {"stages",
+                           {{{"use", {{"item", "lens"}, {"everyTime", true}}}, {"to", 4}, {"sets", "obj_hit7"}},
+                            {{"lid", "stays open"}, {"sets", "open9"}}}}},
+                         "never comes up",
+                         "/views/inspections/iner1/props/1/stages/1"},
+                    });
 }
 
 }  // namespace

@@ -144,6 +144,31 @@ TEST_F(Words, AnInStateStepAlsoRunsWhenAVisitRestoresTheState) {
     }
 }
 
+TEST_F(Words, ATargetThatTakesItsItemEveryTimeKeepsItAndWaitsWhileItPlays) {
+    install();
+    resume("main1", {}, {7, 3});
+    play("inspect letter");
+    const auto dropLens = [&] {
+        game.drag("pos2", "clue");
+        game.wait(100ms);
+    };
+    dropLens();
+    const int playing = game.state("clue");
+    EXPECT_GT(playing, 2);
+    play("expect obj_hit7 and holding lens and not Clue3_saw");
+    game.drag("pos2", "clue");
+    EXPECT_GE(game.state("clue"), playing) << "a drop while it plays does not start it again";
+    game.wait(300ms);
+    play("expect clue is closed\n expect Clue3_saw and holding lens");
+
+    dropLens();
+    EXPECT_GT(game.state("clue"), 2) << "at rest, it takes the lens again";
+    // Left while it plays, it comes up at rest.
+    play("tap closeBtn1\n inspect letter\n expect clue is closed");
+    dropLens();
+    EXPECT_GT(game.state("clue"), 2);
+}
+
 TEST_F(Words, APickUpOfAnyNameHasItsOwnFlag) {
     install();
     resume("main1", {}, {7});

@@ -2,11 +2,11 @@
 //
 //     pressTiles: {count: 20, order: 1..13}                       tiles stay down until a wrong press
 //     pressButtons: {count: 2, order: [1, 2, 2], progress: m1}    buttons spring back; a clip counts the right presses
-//     pressCount: {presses: [5, 3, 4], buttons: c}                c1 five times, then c2 three times, then c3 four
+//     pressCount: {presses: [5, 3, 4]}, stem: c                   c1 five times, then c2 three times, then c3 four
 //     pressCount: {presses: [4, 5], inAnyOrder: true}             s1 four times and s2 five, whichever comes first
 //
-// Buttons may be named by another stem (`buttons: c`), and their lock open after its own `pause` in ms. A lock that
-// needs something before it takes its answer turns away every press until then.
+// A lock that needs something before it takes its answer turns away every press until then. The lock opens 500 ms
+// after the deciding press, and the room takes no input meanwhile.
 #include "room/puzzles/press_sequence.h"
 
 #include <numeric>
@@ -92,14 +92,10 @@ Rules inOrder(const std::vector<int>& order) {
     return [rules = PressSequence(order)](int key, bool ready) mutable { return rules.press(key, ready); };
 }
 
-void readPause(const StageSource& source) {
-    const auto pause = source.row.find("pause");
-    source.plan.pause = pause ? stage::Duration(pause->number(0)) : pauseBeforeOpening;
-    source.plan.holdsInput = true;
-}
-
 void readKeyParts(const StageSource& source, const Keys& keys, int statesOfKey) {
     source.takesNeeds();
+    source.plan.pause = pauseBeforeOpening;
+    source.plan.holdsInput = true;
     for (std::size_t number = 1; number <= keys.count; ++number) {
         source.part(numbered(keys.stem.c_str(), number), statesOfKey);
     }
@@ -123,34 +119,29 @@ std::string readProgress(const StageSource& source, std::size_t presses) {
 void readPressTiles(const StageSource& source) {
     source.row.allow({"count", "order"});
     const int count = source.row["count"].number();
-    const Keys keys{"s", static_cast<std::size_t>(count), source.row["order"].numbers(count)};
+    const Keys keys{source.stem(), static_cast<std::size_t>(count), source.row["order"].numbers(count)};
     readKeyParts(source, keys, tileDown);
-    source.plan.pause = pauseBeforeOpening;
-    source.plan.holdsInput = true;
     source.skin<TilesSkin>(keys, inOrder(keys.order));
 }
 
 void readPressButtons(const StageSource& source) {
     const Row& row = source.row;
-    row.allow({"count", "order", "progress", "buttons", "pause"});
+    row.allow({"count", "order", "progress"});
     const int count = row["count"].number();
-    const Keys keys{row.find("buttons") ? row["buttons"].text() : "s", static_cast<std::size_t>(count),
-                    row["order"].numbers(count)};
+    const Keys keys{source.stem(), static_cast<std::size_t>(count), row["order"].numbers(count)};
     readKeyParts(source, keys, 1);
-    readPause(source);
     source.skin<ButtonsSkin>(keys, inOrder(keys.order), readProgress(source, keys.order.size()));
 }
 
 void readPressCount(const StageSource& source) {
     const Row& row = source.row;
-    row.allow({"presses", "buttons", "inAnyOrder", "progress", "pause"});
+    row.allow({"presses", "inAnyOrder", "progress"});
     const std::vector<int> presses = row["presses"].numbers();
-    Keys keys{row.find("buttons") ? row["buttons"].text() : "s", presses.size()};
+    Keys keys{source.stem(), presses.size()};
     for (std::size_t button = 1; button <= presses.size(); ++button) {
         keys.order.insert(keys.order.end(), static_cast<std::size_t>(presses[button - 1]), static_cast<int>(button));
     }
     readKeyParts(source, keys, 1);
-    readPause(source);
     const bool inAnyOrder = row.says("inAnyOrder");
     if (inAnyOrder && row.find("progress")) row["progress"].fail("presses in any order have no counter to show");
     Rules rules = inOrder(keys.order);

@@ -152,18 +152,11 @@ void readSliders(const StageSource& source) {
             source.plan.passed = Condition::allOf(flags);
             source.plan.holdsInput = true;
             break;
-        case Mode::Reveal: {
-            const StagePlan& plan = source.plan;
-            const bool needs = !plan.needs.names(Condition::Test::Flag).empty() ||
-                               !plan.needs.names(Condition::Test::Holding).empty() ||
-                               !plan.needs.names(Condition::Test::State).empty();
-            if (!plan.sets.empty() || needs || plan.consumes != 0 || !plan.then.empty()) {
-                source.row.fail("a reveal is never passed, so its stage sets, needs, uses up and does nothing");
-            }
-            source.plan.passed = Condition::never();
+        case Mode::Reveal:
+            if (!source.plan.sets.empty()) source.row.fail("a reveal is never passed: its knobs set their own flags");
+            source.neverPassed();
             source.plan.marks = flags;
             break;
-        }
         case Mode::Latch:
             if (source.plan.sets.empty()) source.row.fail("a latch of sliders needs its stage to say what it sets");
             source.plan.pause = pauseAfterLatch;

@@ -175,7 +175,8 @@ void readTiles(const StageSource& source, const SwapBoard& board, const Keeping&
     for (std::size_t number = 1; number <= board.pictures().size(); ++number) {
         source.part(numbered("a", number), pictures);
     }
-    source.plan.pause = moveLength + timeToAdmire;
+    source.plan.moveLength = moveLength;
+    source.plan.pause = timeToAdmire;
     source.takesNeeds();
     source.skin<SwapBoardSkin>(board, keeping);
 }

@@ -7,13 +7,13 @@
 //       gap: 5                          the state of an empty cell
 //       goal: {1: 1, 3: 2}              these cells must show these states; or a state for each cell
 //       links: {1: [2, 4], 2: [1, 3, 5], ...}    or grid: 3, for the neighbours on a board of 3 columns
-//       cells: q                        the cells are q1, q2, ...
 //       pick: token                     or: token and gaps, which also lights the gaps that it can go to
 //       store: 5                        a board store keeps the layout, and `dealt` says that it holds one
 //       dealt: swapvar4
-//       pause: 800                      between the last move and the opening
 //       paths: {1-2: {clip: tw, states: 2..22}, ...}     a run of a clip's states draws each move, and the part
 //                                                        `piece` inside that clip carries the token
+//
+// The stage's `stem` names the cells (q1, q2, ...). The opening comes 800 ms after the last move has ended.
 #include "room/puzzles/token_slide.h"
 
 #include <fmt/format.h>
@@ -246,6 +246,7 @@ std::optional<std::vector<TokenSlide::Step>> TokenSlide::wayToGoal(bool byTaps, 
 namespace {
 
 constexpr stage::Duration moveLength{500};
+constexpr stage::Duration timeToAdmire{800};
 constexpr stage::Duration settled{650};  ///< For the explorer: a move and a little more.
 
 enum class Pick { None, Token, TokenAndGaps };
@@ -496,7 +497,7 @@ Pick readPick(const Row& row) {
 
 void readTokenSlide(const StageSource& source) {
     const Row& row = source.row;
-    row.allow({"start", "gap", "goal", "links", "grid", "cells", "piece", "paths", "pick", "store", "dealt", "pause"});
+    row.allow({"start", "gap", "goal", "links", "grid", "piece", "paths", "pick", "store", "dealt"});
     source.takesNeeds();
     const std::vector<int> start = row["start"].numbers(Data::cellsInStore);
     const int states = *std::max_element(start.begin(), start.end());
@@ -505,9 +506,8 @@ void readTokenSlide(const StageSource& source) {
     if (row.find("grid") && row.find("links")) row["grid"].fail("a board has either a grid or links");
 
     const TokenSlide::Links links = readLinks(row, start.size());
-    Board board{TokenSlide(start, links, gap, readGoal(row["goal"], start)),
-                row.find("cells") ? row["cells"].text() : "a", row.find("piece") ? row["piece"].text() : "t1",
-                readPick(row)};
+    Board board{TokenSlide(start, links, gap, readGoal(row["goal"], start)), source.stem("a"),
+                row.find("piece") ? row["piece"].text() : "t1", readPick(row)};
     if (board.rules.solved()) row["start"].fail("the start is already at the goal");
     for (std::size_t number = 1; number <= start.size(); ++number) {
         source.part(numbered(board.cells.c_str(), number), states);
@@ -523,7 +523,8 @@ void readTokenSlide(const StageSource& source) {
     // The stage is passed as the last move begins, which may be the longest.
     stage::Duration longest = board.paths.empty() ? moveLength : stage::Duration(0);
     for (const auto& [step, path] : board.paths) longest = std::max(longest, path.length());
-    source.plan.pause = longest + stage::Duration(row.find("pause") ? row["pause"].number(0) : 800);
+    source.plan.moveLength = longest;
+    source.plan.pause = timeToAdmire;
     source.plan.solve = [board](stage::Clip& prop) { return slideToGoal(board, prop); };
     source.skin<TokenSlideSkin>(board);
 }

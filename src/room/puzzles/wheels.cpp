@@ -1,10 +1,10 @@
 // A lock of wheels s1, s2, ..., each of which a tap turns one face on.
 //
-//     wheels: [3, 8, 2, 1, 4]      the faces that open it
-//     wheels: {targets: [3, 9], wheels: m, buttons: s, inputStaysOn: true}
+//     wheels: [3, 8, 2, 1, 4]                    the faces that open it
+//     wheels: {targets: [3, 9], buttons: s}, stem: m
 //
-// The second form names the wheels by another stem, and may turn each by a button of its own (s1 turns m1, ...).
-// While the lock opens, the room takes no input, unless `inputStaysOn`.
+// The second form turns each wheel by a button of its own (s1 turns m1, ...), here with the wheels named by another
+// stem. The lock opens 200 ms after the deciding turn, and the room takes no input meanwhile.
 #include "room/puzzles/wheels.h"
 
 #include "room/families.h"
@@ -60,14 +60,14 @@ std::vector<Move> turnWheels(const std::vector<int>& targets, const Parts& parts
 void readWheels(const StageSource& source) {
     const Row& row = source.row;
     Parts parts;
+    parts.wheels = parts.buttons = source.stem();
     Row targets = row;
-    source.plan.holdsInput = true;
+    // Wheels that are their own buttons are written as a list of their faces alone.
     if (row.isMap()) {
-        row.allow({"targets", "wheels", "buttons", "inputStaysOn"});
+        row.allow({"targets", "buttons"});
         targets = row["targets"];
-        if (const auto wheels = row.find("wheels")) parts.wheels = parts.buttons = wheels->text();
-        if (const auto buttons = row.find("buttons")) parts.buttons = buttons->text();
-        source.plan.holdsInput = !row.says("inputStaysOn");
+        parts.buttons = row["buttons"].text();
+        if (parts.buttons == parts.wheels) row["buttons"].fail("the wheels are their own buttons: list their faces");
     }
     std::vector<Wheels::Wheel> wheels;
     std::vector<int> faces;
@@ -78,6 +78,7 @@ void readWheels(const StageSource& source) {
         faces.push_back(target);
     }
     source.plan.pause = pauseBeforeOpening;
+    source.plan.holdsInput = true;
     source.takesNeeds();
     source.plan.solve = [faces, parts](stage::Clip& prop) { return turnWheels(faces, parts, prop); };
     source.skin<WheelsSkin>(Wheels(wheels), parts);

@@ -34,17 +34,41 @@ struct ArtOf {
     ViewKind kind;
 };
 
-/// What a stage of any family may say besides the family's own key.
-void readCommon(const Row& row, StagePlan& plan, const Row& details) {
+/// The words that a stage of any family says beside the family's key. A family's own row never holds them, so that
+/// each is said one way.
+constexpr std::array<std::string_view, 9> stageWords{"needs",  "sets", "consumes", "to",   "then",
+                                                     "within", "stem", "pause",    "input"};
+
+void refuseStageWords(const Row& details) {
+    if (!details.isMap()) return;
+    for (const std::string_view word : stageWords) {
+        if (const auto said = details.find(word)) {
+            said->fail(fmt::format("'{}' belongs to the stage, beside '{}', not inside it", word, details.key()));
+        }
+    }
+}
+
+/// Refuses what the stage says beside the family's key that the family has no use for.
+void checkStageWords(const Row& row, StagePlan& plan, const Row& details) {
+    const std::string& family = details.key();
     if (const auto needs = row.find("needs"); needs && !plan.takesNeeds) {
-        needs->fail(fmt::format("a '{}' stage does not wait for what it needs", details.key()));
+        needs->fail(fmt::format("a '{}' stage does not wait for what it needs", family));
     }
     if (const auto within = row.find("within"); within && !plan.takesParts) {
-        within->fail(fmt::format("a '{}' stage has no parts", details.key()));
+        within->fail(fmt::format("a '{}' stage has no parts", family));
     }
     if (const auto stem = row.find("stem"); stem && !plan.takesStem) {
-        stem->fail(fmt::format("a '{}' stage has no numbered parts", details.key()));
+        stem->fail(fmt::format("a '{}' stage {}", family, plan.takesParts ? "names its parts itself" : "has no parts"));
     }
+    for (const std::string_view word : {"consumes", "then", "pause", "input"}) {
+        const auto said = row.find(word);
+        if (said && plan.neverPassed)
+            said->fail(fmt::format("a '{}' stage is never passed: '{}' does nothing", family, word));
+    }
+}
+
+/// The pause and the input, which every family that opens has a way of its own with, unless the stage says otherwise.
+void readOpening(const Row& row, StagePlan& plan) {
     if (const auto pause = row.find("pause")) plan.pause = stage::Duration(pause->number(0, longestPause));
     if (const auto input = row.find("input")) {
         if (input->text() != "on" && input->text() != "off") input->fail("the room's input stays 'on' or is 'off'");
@@ -57,7 +81,7 @@ void readCommon(const Row& row, StagePlan& plan, const Row& details) {
 StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, int rest, stage::Clip& clip, const ArtOf& view,
                     Reader& reader) {
     const Row::Keys kinds = familyKeys();
-    otherKeys.insert(otherKeys.end(), {"needs", "sets", "consumes", "to", "then", "within", "stem", "pause", "input"});
+    otherKeys.insert(otherKeys.end(), stageWords.begin(), stageWords.end());
     otherKeys.insert(otherKeys.end(), kinds.begin(), kinds.end());
     row.allow(otherKeys);
 
@@ -77,6 +101,7 @@ StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, int rest, stage
     }
 
     const Row details = row.oneOf(kinds);
+    refuseStageWords(details);
     for (const Family& family : families) {
         if (family.key != details.key()) continue;
         if (family.setsFlag || row.find("sets")) {
@@ -85,7 +110,8 @@ StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, int rest, stage
         }
         family.read({details, reader, *parts, plan});
     }
-    readCommon(row, plan, details);
+    checkStageWords(row, plan, details);
+    readOpening(row, plan);
     return plan;
 }
 
@@ -131,6 +157,9 @@ PropPlan readProp(const Row& row, const ArtOf& view, Reader& reader) {
     if (stages.empty() && propKeys == 1) row.fail("a prop needs stages, or actions at its states");
     int rest = 1;
     for (const Row& next : stages) {
+        if (!prop.stages.empty() && prop.stages.back().neverPassed) {
+            next.fail("the stage before it is never passed, so this one never comes up");
+        }
         const int to = &next == &stages.back() ? clip.lastState() : rest + 1;
         prop.stages.push_back(readStage(next, {}, to, rest, clip, view, reader));
         const int reached = prop.stages.back().to;
