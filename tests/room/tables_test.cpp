@@ -115,6 +115,19 @@ TEST(LevelTables, AWordThatWouldDoNothingIsRefusedAsAMistake) {
     });
 }
 
+TEST(LevelTables, AThingThatTheTablesHaveAWordForIsSaidWithIt) {
+    const std::string crate = "/views/closeUps/zoom10/props/0";
+    expectRefused({
+        {crate + "/then", {{"remove", "crowbar"}}, "the stage's 'consumes'"},
+        {crate + "/use", {{"item", "crowbar"}}, "'use: knife'"},
+        {"/views/scenes/main4/onEntry", {{"set", "open26"}}, "the view's 'seen'"},
+        {"/views/closeUps/zoom1/props/0",
+         {{"clip", "Symbol20copy2_125"}, {"stages", {{{"lid", "stays open"}, {"sets", "open16"}}}}},
+         "in its own row"},
+        {"/hints/ladders/zoom1/10", {{"include", {{"run", "unread-clues"}}}}, "'include: unread-clues'"},
+    });
+}
+
 TEST(LevelTables, ANewWordIsCheckedAgainstTheArtAndTheOtherTables) {
     expectRefused({
         {"/level/rules/continueOn", "marker", "expected one of: saveCheck, saved, both"},
@@ -261,6 +274,7 @@ TEST(LevelTables, AStageSaysItsOwnWordsBesideItsFamilyAndOnlyWhereTheyDoSomethin
     expectRefusedIn(Edited::testRoom(),
                     {
                         {clue + "/use/kept", true, "always kept"},
+                        {"/views/closeUps/zoom2/props/0/stages/0/sockets/items", {"ruby", "ruby"}, "say 'item'"},
                         {clue + "/input", "off", "never passed: 'input' does nothing"},
                         {"/views/inspections/iner1/props/1",
                          {{"clip", "clue"},

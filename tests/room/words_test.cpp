@@ -27,6 +27,12 @@ TEST_F(Words, HooksRunAtSetupAtALandingAndWhenTheCloseButtonClosesAnInspection) 
             expect holding seal and not holding letter)");
 }
 
+TEST_F(Words, AViewMaySetSeveralFlagsAsItIsSeen) {
+    install([](Json& tables) { views(tables, "closeUps", "zoom3")["seen"] = {"Clue3_saw", "Clue4_saw"}; });
+    resume("main1");
+    play("tap zoom3\n expect Clue3_saw and Clue4_saw");
+}
+
 TEST_F(Words, ActionsTakeAConditionAStateToPlayFromAndAVisitToLapseWith) {
     install([](Json& tables) {
         views(tables, "scenes", "main1")["onEntry"] = {{{"when", "open1"}, {"play", "door"}, {"from", 9}}};

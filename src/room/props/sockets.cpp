@@ -70,6 +70,9 @@ std::vector<int> kindsOf(const StageSource& source, std::size_t sockets) {
     std::vector<int> kinds;
     for (const Row& item : row["items"].list()) kinds.push_back(source.reader.item(item));
     if (kinds.size() != sockets) row["items"].fail("expected an item for each socket");
+    if (std::all_of(kinds.begin(), kinds.end(), [&](int kind) { return kind == kinds.front(); })) {
+        row["items"].fail("sockets that all take one item say 'item'");
+    }
     return kinds;
 }
 

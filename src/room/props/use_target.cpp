@@ -59,6 +59,7 @@ void readUseTarget(const StageSource& source) {
     if (row.isMap()) row.allow({"item", "kept", "everyTime"});
     Use use{source.reader.item(row.isMap() ? row["item"] : row)};
     if (row.isMap()) {
+        if (!row.find("kept") && !row.find("everyTime")) row.fail("an item alone is written as it is: 'use: knife'");
         use.kept = row.says("kept");
         use.everyTime = row.says("everyTime");
         if (use.everyTime && row.find("kept")) row["kept"].fail("an item that is taken every time is always kept");

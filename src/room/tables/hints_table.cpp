@@ -72,6 +72,8 @@ private:
         const Row source = include.oneOf({"run", "ladder"});
         if (source.key() == "run") {
             if (include.find("steps")) include["steps"].fail("a run is included whole");
+            if (whens.empty())
+                include.fail("a run included as it is is written by its name: 'include: " + source.text() + "'");
             return spliceRun(source, source, within, whens);
         }
         return spliceLadder(include, source, within, whens);

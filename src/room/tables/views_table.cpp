@@ -76,6 +76,14 @@ void readOpening(const Row& row, StagePlan& plan) {
     }
 }
 
+/// Refuses an action with this verb that runs at once and always, where the table has a word of its own for it.
+void refusePlain(const std::vector<Row>& actions, std::string_view verb, const std::string& message) {
+    for (const Row& action : actions) {
+        if (!action.isMap() || action.find("when") || action.find("after")) continue;
+        if (const auto said = action.find(verb)) said->fail(message);
+    }
+}
+
 /// `otherKeys` are those of the prop, where its only stage is written in the same row. The stage comes up in the
 /// state `rest`, and its parts are looked for as the clip shows them then.
 StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, int rest, stage::Clip& clip, const ArtOf& view,
@@ -90,6 +98,7 @@ StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, int rest, stage
     plan.to = named ? named->number(1, clip.lastState()) : to;
     if (const auto needs = row.find("needs")) plan.needs = reader.condition(*needs, &view.art);
     if (const auto consumes = row.find("consumes")) plan.consumes = reader.item(*consumes);
+    refusePlain(row.listAt("then"), "remove", "the item that the pass uses up is the stage's 'consumes'");
     plan.then = reader.actions(row.listAt("then"), &view.art, view.kind);
     if (const auto stem = row.find("stem")) plan.stem = stem->text();
 
@@ -155,6 +164,7 @@ PropPlan readProp(const Row& row, const ArtOf& view, Reader& reader) {
     row.allow({"clip", "atState", "inState", "stages"});
     const auto stages = row.listAt("stages");
     if (stages.empty() && propKeys == 1) row.fail("a prop needs stages, or actions at its states");
+    if (stages.size() == 1) row["stages"].fail("a prop of one stage says it in its own row, without 'stages'");
     int rest = 1;
     for (const Row& next : stages) {
         if (!prop.stages.empty() && prop.stages.back().neverPassed) {
@@ -208,6 +218,7 @@ void readView(const Row& row, stage::Clip& art, Reader& reader) {
         row.allow({"seen", "onEntry", "props"});
     }
 
+    refusePlain(row.listAt("onEntry"), "set", "a flag set on entry is the view's 'seen'");
     view.onEntry = reader.actions(row.listAt("onEntry"), &art, view.kind);
     for (const Action& action : view.onEntry) {
         // Two such views could pass the player back and forth for ever.
@@ -216,7 +227,10 @@ void readView(const Row& row, stage::Clip& art, Reader& reader) {
         }
     }
     if (const auto seen = row.find("seen")) {
-        view.onEntry.insert(view.onEntry.begin(), Action{Action::Verb::Set, reader.flagToSet(*seen)});
+        const auto flags = reader.flagsToSet(*seen);
+        for (auto flag = flags.rbegin(); flag != flags.rend(); ++flag) {
+            view.onEntry.insert(view.onEntry.begin(), Action{Action::Verb::Set, *flag});
+        }
     }
     for (const Row& prop : row.listAt("props")) {
         reader.attempt([&] { view.props.push_back(readProp(prop, {art, view.kind}, reader)); });
