@@ -28,7 +28,8 @@ struct StageSource {
     void takesNeeds() const { plan.takesNeeds = true; }
     /// It has no parts to look for `within` another.
     void takesNoParts() const { plan.takesParts = false; }
-    /// It stays with its view and is never passed, so the stage may not pause, hold the input or be followed.
+    /// It stays with its view and is never passed: its stage has no pause, input, `then` or `consumes`, and no stage
+    /// after it.
     void neverPassed() const {
         plan.passed = Condition::never();
         plan.neverPassed = true;
