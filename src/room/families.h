@@ -59,6 +59,7 @@ void readTokenSlide(const StageSource& source);
 void readRotationBoard(const StageSource& source);
 void readJigsaw(const StageSource& source);
 void readSliders(const StageSource& source);
+void readNeighbourGrid(const StageSource& source);
 
 /// A family reads its own words and its parts, makes the skin of each visit, and tells the explorer how it is worked
 /// out (StagePlan::solve), so that nothing else needs to know it.
@@ -86,6 +87,7 @@ inline constexpr std::array families{
     Family{"rotationBoard", readRotationBoard},
     Family{"jigsaw", readJigsaw},
     Family{"sliders", readSliders, false},
+    Family{"neighbourGrid", readNeighbourGrid},
 };
 
 }  // namespace vaultmere::room

@@ -137,6 +137,25 @@ TEST_F(FamilyTest, ButtonsTurnTheirWheelsAndTheRoomKeepsItsInput) {
     EXPECT_THAT(states("m", 2), ElementsAre(3, 2));
 }
 
+TEST_F(FamilyTest, LampsFlipWithTheirNeighboursAndTheDarkCentreIsPressedLast) {
+    resume("zoom9");
+    const Point cell = game.touchPoint("a2");
+    game.down(cell);
+    EXPECT_THAT(states("a", 9), ElementsAre(2, 1, 2, 1, 2, 1, 1, 2, 1)) << "as the finger comes down";
+    game.up(cell);
+    walker.play("tap a8 a5\n expect not puzzlesolved9");
+    EXPECT_THAT(states("a", 9), ElementsAre(2, 2, 2, 2, 1, 2, 2, 2, 2));
+    walker.play("tap reset");
+    EXPECT_THAT(states("a", 9), ElementsAre(1, 2, 1, 1, 2, 1, 1, 2, 1));
+    walker.play("tap a2 a8 a5");
+    game.tap("a5");
+    EXPECT_THAT(states("a", 9), ElementsAre(2, 2, 2, 2, 1, 2, 2, 2, 2)) << "the last press changes no cell";
+    walker.play("expect puzzlesolved9");
+    EXPECT_FALSE(game.touchable("backbtn")) << "the room waits for the opening";
+    game.wait(1s);
+    walker.play("tap backbtn\n expect hidden zoom9");
+}
+
 TEST_F(FamilyTest, ADoorRattlesAtEachTapAndTakesItsKeyMidRattle) {
     resume("main1", {}, {1});
     walker.play("tap door/mc\n expect open1 and door is closed");

@@ -3,6 +3,7 @@
 
 #include "room/inventory.h"
 #include "room/ladder.h"
+#include "room/puzzles/neighbour_grid.h"
 #include "room/puzzles/press_count.h"
 #include "room/puzzles/press_sequence.h"
 #include "room/puzzles/rotation_board.h"
@@ -108,6 +109,48 @@ TEST(TilePick, TheRightTilesOnceEachInAnyOrder) {
     EXPECT_EQ(panel.press(2, false), Result::Wrong) << "until it is ready";
     for (const int tile : {2, 5}) EXPECT_EQ(panel.press(tile, true), Result::Right);
     EXPECT_EQ(panel.press(3, true), Result::Solved);
+}
+
+std::vector<int> litCells(const NeighbourGrid& grid) {
+    std::vector<int> lit;
+    for (int cell = 1; cell <= grid.cellCount(); ++cell) {
+        if (grid.lit(cell)) lit.push_back(cell);
+    }
+    return lit;
+}
+
+TEST(NeighbourGrid, APressFlipsTheCellAndSetsItsNeighboursTheOtherWay) {
+    using Result = NeighbourGrid::Result;
+    NeighbourGrid grid(5, 5, {3, 8, 11, 12, 14, 15, 18, 23}, 13);
+    EXPECT_EQ(grid.press(13), Result::Changed) << "the centre is only a cell until the rest are lit";
+    EXPECT_THAT(litCells(grid), ElementsAre(3, 11, 13, 15, 23)) << "a dark cell lights and darkens its neighbours";
+    grid.press(13);
+    EXPECT_THAT(litCells(grid), ElementsAre(3, 8, 11, 12, 14, 15, 18, 23)) << "a lit cell darkens and lights them";
+    grid.press(1);
+    EXPECT_THAT(litCells(grid), ElementsAre(1, 3, 8, 11, 12, 14, 15, 18, 23)) << "a corner has two neighbours";
+
+    grid.reset();
+    for (const int cell : {5, 15, 20, 19, 1, 11, 16, 17, 18, 3, 8}) EXPECT_EQ(grid.press(cell), Result::Changed);
+    EXPECT_FALSE(grid.atGoal());
+    EXPECT_EQ(grid.press(13), Result::Changed);
+    EXPECT_TRUE(grid.atGoal());
+    EXPECT_EQ(grid.press(13), Result::Solved);
+    EXPECT_TRUE(grid.atGoal()) << "the last press changes nothing";
+}
+
+TEST(NeighbourGrid, TheWayToTheGoalIsFoundFromWhatItShows) {
+    NeighbourGrid grid(3, 3, {1, 9}, 5);
+    const auto way = grid.wayToGoal();
+    ASSERT_TRUE(way.has_value());
+    EXPECT_EQ(way->size(), 4U);
+    for (const int cell : *way) grid.press(cell);
+    EXPECT_EQ(grid.press(5), NeighbourGrid::Result::Solved);
+
+    grid.show(5, true);
+    const auto fromShown = grid.wayToGoal();
+    ASSERT_TRUE(fromShown.has_value()) << "from every cell lit";
+    for (const int cell : *fromShown) grid.press(cell);
+    EXPECT_TRUE(grid.atGoal());
 }
 
 TEST(SwapBoard, AnyTwoChangePlacesAndLikeTilesAreInterchangeable) {
