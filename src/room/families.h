@@ -60,6 +60,7 @@ void readRotationBoard(const StageSource& source);
 void readJigsaw(const StageSource& source);
 void readSliders(const StageSource& source);
 void readNeighbourGrid(const StageSource& source);
+void readTripleSelect(const StageSource& source);
 
 /// A family reads its own words and its parts, makes the skin of each visit, and tells the explorer how it is worked
 /// out (StagePlan::solve), so that nothing else needs to know it.
@@ -88,6 +89,7 @@ inline constexpr std::array families{
     Family{"jigsaw", readJigsaw},
     Family{"sliders", readSliders, false},
     Family{"neighbourGrid", readNeighbourGrid},
+    Family{"tripleSelect", readTripleSelect},
 };
 
 }  // namespace vaultmere::room

@@ -156,6 +156,25 @@ TEST_F(FamilyTest, LampsFlipWithTheirNeighboursAndTheDarkCentreIsPressedLast) {
     walker.play("tap backbtn\n expect hidden zoom9");
 }
 
+TEST_F(FamilyTest, SwitchesPressedThreeAtATimeTurnTheirIndicatorsAndSpringBack) {
+    resume("zoom10");
+    for (const char* each : {"a1", "a3", "a5"}) game.tap(each);
+    EXPECT_THAT(states("a", 6), ElementsAre(2, 1, 2, 1, 2, 1));
+    EXPECT_THAT(states("s", 2), ElementsAre(1, 1)) << "nothing counts before the clue is seen";
+    game.wait(100ms);
+    EXPECT_THAT(states("a", 6), ElementsAre(1, 1, 1, 1, 1, 1));
+
+    walker.play("tap backbtn zoom6\n drag v1 to hitmc1\n tap backbtn zoom10");
+    walker.play("tap a5 a3 a1");
+    walker.play("tap a2 a4 a2");
+    EXPECT_THAT(states("s", 2), ElementsAre(3, 1)) << "a switch pressed twice makes no triple";
+    game.wait(150ms);
+    game.tap("a2");
+    game.tap("a4");
+    game.tap("a6");
+    walker.play("expect puzzlesolved10\n tap backbtn\n expect hidden zoom10");
+}
+
 TEST_F(FamilyTest, ADoorRattlesAtEachTapAndTakesItsKeyMidRattle) {
     resume("main1", {}, {1});
     walker.play("tap door/mc\n expect open1 and door is closed");

@@ -9,6 +9,7 @@
 #include "room/puzzles/rotation_board.h"
 #include "room/puzzles/swap_board.h"
 #include "room/puzzles/tile_pick.h"
+#include "room/puzzles/triple_select.h"
 #include "room/puzzles/wheels.h"
 
 namespace vaultmere::room {
@@ -151,6 +152,31 @@ TEST(NeighbourGrid, TheWayToTheGoalIsFoundFromWhatItShows) {
     ASSERT_TRUE(fromShown.has_value()) << "from every cell lit";
     for (const int cell : *fromShown) grid.press(cell);
     EXPECT_TRUE(grid.atGoal());
+}
+
+TEST(TripleSelect, EachRightThreeSetsItsIndicatorAndTheLastSolvesOnceReady) {
+    using Result = TripleSelect::Result;
+    TripleSelect bank({{{1, 4, 8}, 1, 4}, {{1, 6, 9}, 3, 3}, {{1, 5, 7}, 2, 2}}, 3);
+    const auto attempt = [&bank](std::vector<int> switches, bool ready) {
+        auto result = Result::Picked;
+        for (const int each : switches) result = bank.press(each, ready);
+        return result;
+    };
+    EXPECT_EQ(attempt({1}, false), Result::Ended) << "before it is ready a first press ends the attempt";
+    EXPECT_EQ(attempt({8, 4, 1}, true), Result::Ended);
+    EXPECT_EQ(bank.indicator(1), 4) << "in any order";
+    EXPECT_EQ(attempt({1, 6, 1}, true), Result::Ended);
+    EXPECT_EQ(attempt({1, 1, 6}, true), Result::Ended);
+    EXPECT_EQ(attempt({1, 6, 2}, true), Result::Ended);
+    EXPECT_EQ(bank.indicator(3), 1) << "no triple of a switch twice, nor a wrong three";
+    EXPECT_EQ(attempt({1, 6}, true), Result::Picked);
+    EXPECT_EQ(bank.picked(), 2);
+    EXPECT_EQ(attempt({9}, true), Result::Ended);
+    EXPECT_EQ(attempt({5, 1}, false), Result::Ended) << "before it is ready every press ends it";
+    EXPECT_EQ(attempt({7}, false), Result::Ended);
+    EXPECT_EQ(bank.indicator(2), 1);
+    EXPECT_EQ(attempt({5, 1, 7}, true), Result::Solved);
+    EXPECT_EQ(attempt({1, 4, 8}, true), Result::Solved) << "a triple may be entered again";
 }
 
 TEST(SwapBoard, AnyTwoChangePlacesAndLikeTilesAreInterchangeable) {
