@@ -61,6 +61,7 @@ void readJigsaw(const StageSource& source);
 void readSliders(const StageSource& source);
 void readNeighbourGrid(const StageSource& source);
 void readTripleSelect(const StageSource& source);
+void readColumnFill(const StageSource& source);
 
 /// A family reads its own words and its parts, makes the skin of each visit, and tells the explorer how it is worked
 /// out (StagePlan::solve), so that nothing else needs to know it.
@@ -90,6 +91,7 @@ inline constexpr std::array families{
     Family{"sliders", readSliders, false},
     Family{"neighbourGrid", readNeighbourGrid},
     Family{"tripleSelect", readTripleSelect},
+    Family{"columnFill", readColumnFill},
 };
 
 }  // namespace vaultmere::room

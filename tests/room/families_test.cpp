@@ -175,6 +175,20 @@ TEST_F(FamilyTest, SwitchesPressedThreeAtATimeTurnTheirIndicatorsAndSpringBack) 
     walker.play("expect puzzlesolved10\n tap backbtn\n expect hidden zoom10");
 }
 
+TEST_F(FamilyTest, ASelectorStepsAlongTheColumnsAndFillsEachCellByCell) {
+    resume("zoom11");
+    walker.play("tap bt1 bt3 bt3 bt3");
+    EXPECT_EQ(game.state("bt3"), 1) << "the selector stops at the first column";
+    EXPECT_THAT((std::vector{game.state("s11"), game.state("s12"), game.state("s21")}), ElementsAre(2, 2, 1));
+    walker.play("tap bt2 bt2 bt2");
+    EXPECT_EQ(game.state("bt3"), 3) << "and at the last";
+    walker.play("tap bt3 bt1 bt3");
+    EXPECT_THAT((std::vector{game.state("s21"), game.state("s31"), game.state("s32")}), ElementsAre(2, 2, 1));
+    walker.play("tap backbtn zoom11");
+    EXPECT_EQ(game.state("s11"), 1) << "the panel starts afresh at each visit";
+    walker.play("tap bt3 bt3 bt2 bt3 bt3 bt2 bt3\n expect not puzzlesolved11\n tap bt3\n expect puzzlesolved11");
+}
+
 TEST_F(FamilyTest, ADoorRattlesAtEachTapAndTakesItsKeyMidRattle) {
     resume("main1", {}, {1});
     walker.play("tap door/mc\n expect open1 and door is closed");

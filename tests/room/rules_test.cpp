@@ -3,6 +3,7 @@
 
 #include "room/inventory.h"
 #include "room/ladder.h"
+#include "room/puzzles/column_fill.h"
 #include "room/puzzles/neighbour_grid.h"
 #include "room/puzzles/press_count.h"
 #include "room/puzzles/press_sequence.h"
@@ -177,6 +178,20 @@ TEST(TripleSelect, EachRightThreeSetsItsIndicatorAndTheLastSolvesOnceReady) {
     EXPECT_EQ(bank.indicator(2), 1);
     EXPECT_EQ(attempt({5, 1, 7}, true), Result::Solved);
     EXPECT_EQ(attempt({1, 4, 8}, true), Result::Solved) << "a triple may be entered again";
+}
+
+TEST(ColumnFill, TheSelectorStopsAtEitherEndAndAFullColumnTakesNoMore) {
+    using Result = ColumnFill::Result;
+    ColumnFill panel(2, 2);
+    EXPECT_EQ(panel.previous(), Result::Unchanged);
+    for (int fill = 0; fill < 2; ++fill) EXPECT_EQ(panel.fill(), Result::Changed);
+    EXPECT_EQ(panel.fill(), Result::Unchanged);
+    EXPECT_EQ(panel.filled(1), 2);
+    EXPECT_EQ(panel.next(), Result::Changed);
+    EXPECT_EQ(panel.next(), Result::Unchanged);
+    EXPECT_EQ(panel.selected(), 2);
+    EXPECT_EQ(panel.fill(), Result::Changed);
+    EXPECT_EQ(panel.fill(), Result::Solved);
 }
 
 TEST(SwapBoard, AnyTwoChangePlacesAndLikeTilesAreInterchangeable) {
