@@ -62,8 +62,14 @@ public:
     std::optional<std::vector<int>> wayToGoal() const {
         const auto cells = static_cast<std::size_t>(cellCount());
         const auto layouts = std::size_t{1} << cells;
+        // Each cell's neighbours as a mask, and for each layout seen the one it was reached from.
+        std::vector<std::uint32_t> around;
+        for (int cell = 1; cell <= cellCount(); ++cell) {
+            std::uint32_t mask = 0;
+            for (const int neighbour : neighbours(cell)) mask |= bit(neighbour);
+            around.push_back(mask);
+        }
         std::vector<std::uint32_t> cameFrom(layouts, unseen);
-        std::vector<std::uint8_t> pressed(layouts, 0);
         const std::uint32_t first = layoutOf(lit_);
         std::uint32_t goal = 0;
         for (int cell = 1; cell <= cellCount(); ++cell) goal |= cell == last_ ? 0U : bit(cell);
@@ -72,16 +78,19 @@ public:
         for (std::size_t next = 0; next < frontier.size() && cameFrom[goal] == unseen; ++next) {
             const std::uint32_t from = frontier[next];
             for (int cell = 1; cell <= cellCount(); ++cell) {
-                const std::uint32_t into = pressedOn(from, cell);
+                const std::uint32_t into = pressedOn(from, cell, around);
                 if (cameFrom[into] != unseen) continue;
                 cameFrom[into] = from;
-                pressed[into] = static_cast<std::uint8_t>(cell);
                 frontier.push_back(into);
             }
         }
         if (cameFrom[goal] == unseen) return std::nullopt;
         std::vector<int> way;
-        for (std::uint32_t at = goal; at != first; at = cameFrom[at]) way.insert(way.begin(), pressed[at]);
+        for (std::uint32_t at = goal; at != first; at = cameFrom[at]) {
+            int cell = 1;
+            while (pressedOn(cameFrom[at], cell, around) != at) ++cell;
+            way.insert(way.begin(), cell);
+        }
         return way;
     }
 
@@ -97,11 +106,9 @@ private:
         return layout;
     }
 
-    std::uint32_t pressedOn(std::uint32_t layout, int cell) const {
-        const bool wasLit = (layout & bit(cell)) != 0;
-        for (const int neighbour : neighbours(cell))
-            layout = wasLit ? layout | bit(neighbour) : layout & ~bit(neighbour);
-        return layout ^ bit(cell);
+    static std::uint32_t pressedOn(std::uint32_t layout, int cell, const std::vector<std::uint32_t>& around) {
+        const std::uint32_t mask = around[index(cell)];
+        return ((layout & bit(cell)) != 0 ? layout | mask : layout & ~mask) ^ bit(cell);
     }
 
     int columns_;
