@@ -158,7 +158,7 @@ TEST(NeighbourGrid, TheWayToTheGoalIsFoundFromWhatItShows) {
 TEST(TripleSelect, EachRightThreeSetsItsIndicatorAndTheLastSolvesOnceReady) {
     using Result = TripleSelect::Result;
     TripleSelect bank({{{1, 4, 8}, 1, 4}, {{1, 6, 9}, 3, 3}, {{1, 5, 7}, 2, 2}}, 3);
-    const auto attempt = [&bank](std::vector<int> switches, bool ready) {
+    const auto attempt = [&bank](const std::vector<int>& switches, bool ready) {
         auto result = Result::Picked;
         for (const int each : switches) result = bank.press(each, ready);
         return result;

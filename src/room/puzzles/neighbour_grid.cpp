@@ -30,7 +30,7 @@ public:
     NeighbourGridSkin(Prop& prop, const Grid& grid)
         : Skin(prop),
           grid_(grid),
-          cells_(prop.parts(grid.cells, static_cast<std::size_t>(grid.columns * grid.rows))),
+          cells_(prop.parts(grid.cells, static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows))),
           rules_(grid.columns, grid.rows, grid.lit, grid.last) {
         show();
     }
