@@ -12,14 +12,19 @@ class Referrals : public ServicesTest {
 protected:
     /// The first installation shares its link, and the second comes from it.
     void invite() {
+        other.settings["standins"]["referrer"] = sharedReferrer();
+        start(other);
+    }
+
+    /// The referrer of the link that the first installation shares.
+    std::string sharedReferrer() {
         start(game);
         game.tap("play_mc");
         game.tap("inviteshare");
         game.tap("invitebtn");
         game.wait(1s);
         const std::string link = game.events("share", "link").at(0);
-        other.settings["standins"]["referrer"] = link.substr(link.find("&referrer=") + std::size("referrer="));
-        start(other);
+        return link.substr(link.find("&referrer=") + std::size("referrer="));
     }
 
     void claim() {
@@ -109,13 +114,7 @@ TEST_F(Referrals, AReferrerThatIsNoPlainInviteIdCreditsNobody) {
 }
 
 TEST_F(Referrals, AnInstallThroughItsOwnLinkCreditsNobody) {
-    start(game);
-    game.tap("play_mc");
-    game.tap("inviteshare");
-    game.tap("invitebtn");
-    game.wait(1s);
-    const std::string link = game.events("share", "link").at(0);
-    game.settings["standins"]["referrer"] = link.substr(link.find("&referrer=") + std::size("referrer="));
+    game.settings["standins"]["referrer"] = sharedReferrer();
     // As after a reinstall through that link, which keeps the device.
     start(game, {{"callOnlyOnce", false}});
     start(game);
