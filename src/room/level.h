@@ -41,6 +41,7 @@ struct ViewPlan {
     ViewKind kind = ViewKind::Scene;
     std::string parent;                   ///< Where a close-up's back button leads.
     Condition done = Condition::never();  ///< Nothing is left to do in it, and its hotspot is hidden.
+    Actions seen;  ///< Its flags set on entry, before its props are laid out, so that they show them at once.
     Actions onEntry;
     Actions onClose;  ///< An inspection view's, when its close button closes it.
     std::vector<PropPlan> props;

@@ -14,6 +14,7 @@ void Navigator::go(const std::string& name) {
         world_.stage().retire(view_);  // One of its own props may be the caller.
     }
     if (plan.kind != ViewKind::Inspection) world_.data().setCurrentView(name);
+    world_.run(plan.seen);
 
     view_ = std::make_shared<View>(level_, plan, library_, glitter_on_);
     holder_->removeChildren();

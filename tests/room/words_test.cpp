@@ -27,10 +27,17 @@ TEST_F(Words, HooksRunAtSetupAtALandingAndWhenTheCloseButtonClosesAnInspection) 
             expect holding seal and not holding letter)");
 }
 
-TEST_F(Words, AViewMaySetSeveralFlagsAsItIsSeen) {
-    install([](Json& tables) { views(tables, "closeUps", "zoom3")["seen"] = {"Clue3_saw", "Clue4_saw"}; });
+TEST_F(Words, AViewMaySetSeveralFlagsAsItIsSeenAndItsPropsShowThemAtOnce) {
+    install([](Json& tables) {
+        views(tables, "closeUps", "zoom3")["seen"] = {"Clue3_saw", "Clue4_saw"};
+        // A cover that drops as soon as its view is seen.
+        views(tables, "closeUps", "zoom1")["seen"] = "open1";
+        views(tables, "closeUps", "zoom1")["props"][0] = {{"clip", "box"}, {"follows", "open1"}};
+    });
     resume("main1");
     play("tap zoom3\n expect Clue3_saw and Clue4_saw");
+    play("tap backbtn zoom1");
+    EXPECT_EQ(game.state("box"), 2);
 }
 
 TEST_F(Words, ActionsTakeAConditionAStateToPlayFromAndAVisitToLapseWith) {

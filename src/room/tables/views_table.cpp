@@ -227,10 +227,7 @@ void readView(const Row& row, stage::Clip& art, Reader& reader) {
         }
     }
     if (const auto seen = row.find("seen")) {
-        const auto flags = reader.flagsToSet(*seen);
-        for (auto flag = flags.rbegin(); flag != flags.rend(); ++flag) {
-            view.onEntry.insert(view.onEntry.begin(), Action{Action::Verb::Set, *flag});
-        }
+        for (const std::string& flag : reader.flagsToSet(*seen)) view.seen.push_back(Action{Action::Verb::Set, flag});
     }
     for (const Row& prop : row.listAt("props")) {
         reader.attempt([&] { view.props.push_back(readProp(prop, {art, view.kind}, reader)); });
