@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "bench/frame_meter.h"
+#include "core/player.h"
 #include "core/saved_state.h"
 #include "desktop/memory_policy.h"
 #include "support/virtual_display.h"
@@ -51,16 +52,26 @@ void installQuietPlayer(test::Game& game) {
                                                {"bgsoundoff", false}}));
 }
 
-void playLevelOne() {
-    test::Game game;
-    FrameMeter meter(game);
-    test::Walker walker(game, 1);
-    walker.enter();
-    walker.play(desktop::readFile(BENCH_WALK).value());
+/// Plays the walk of every level that is built in and has one, each in a fresh game, and measures it as it goes.
+void playLevels() {
+    for (int level = 1; level <= core::offlinecount; ++level) {
+        const auto walk = std::filesystem::path(BENCH_WALKS) / fmt::format("level{:02}.walk", level);
+        const auto package = desktop::bundleFolder() / (core::levelName(level) + ".vpk");
+        if (!std::filesystem::exists(walk) || !std::filesystem::exists(package)) continue;
+        test::Game game;
+        FrameMeter meter(game);
+        test::Walker walker(game, level);
+        walker.enter();
+        walker.play(desktop::readFile(walk).value());
 
-    report("frame_p99", percentile(meter.frames, 0.99), "ms");
-    report("view_change_p95", percentile(meter.viewChanges, 0.95), "ms");
-    report("level_open", meter.levelOpenings.at(0).count(), "ms");
+        const std::string name = fmt::format("level{}_", level);
+        report(name + "frame_p99", percentile(meter.frames, 0.99), "ms");
+        report(name + "view_change_p95", percentile(meter.viewChanges, 0.95), "ms");
+        report(name + "open", meter.levelOpenings.at(0).count(), "ms");
+        report(name + "package_size",
+               static_cast<double>(std::filesystem::file_size(package)) / kibibytesPerMebibyte / kibibytesPerMebibyte,
+               "MiB");
+    }
     report("peak_rss", memory("VmHWM"), "MiB");
 }
 
@@ -161,13 +172,11 @@ int main() try {
     setenv("TMPDIR", std::filesystem::temp_directory_path().c_str(), 0);
     desktop::returnLargeBlocksToTheSystem();
     // First, while the process has held nothing else.
-    bench::playLevelOne();
+    bench::playLevels();
     bench::idle();
     bench::openAndLeave();
     bench::launchInWindow();
     bench::idleInWindow();
-    const auto bytes = static_cast<double>(std::filesystem::file_size(desktop::bundleFolder() / "Game1.vpk"));
-    bench::report("package_size", bytes / bench::kibibytesPerMebibyte / bench::kibibytesPerMebibyte, "MiB");
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "vaultmere-bench: " << error.what() << '\n';
