@@ -27,7 +27,7 @@ bool removes(const room::Actions& actions, int kind) {
 }
 
 bool removes(const room::ViewPlan& view, int kind) {
-    bool found = removes(view.onEntry, kind);
+    bool found = removes(view.onEntry, kind) || removes(view.onClose, kind);
     for (const room::PropPlan& prop : view.props) {
         for (const room::StagePlan& stage : prop.stages) found = found || removes(stage.then, kind);
         for (const auto& state : prop.atState) found = found || removes(state.second, kind);

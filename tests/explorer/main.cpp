@@ -17,7 +17,7 @@ LevelNotes readLevel(const std::string& file) {
 }
 
 bool explore(const std::string& file, const LevelNotes& notes, unsigned seed, const std::string& picture) {
-    Visitor visitor(file, seed);
+    Visitor visitor(file, seed, notes.level().rules.continueOn);
     try {
         visitor.beginLevel();
         // Seed 0 is the player who takes a hint for every step.

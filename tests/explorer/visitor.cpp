@@ -25,7 +25,8 @@ constexpr std::array closers{
 
 }  // namespace
 
-Visitor::Visitor(const std::filesystem::path& package, unsigned seed) {
+Visitor::Visitor(const std::filesystem::path& package, unsigned seed, room::RoomRules::SaveSign continueOn)
+    : continueOn_(continueOn) {
     game_.seed = seed;
     game_.bundle("Game1.vpk", package);
     game_.write(core::SavedState::file, toText({{core::SavedState::tcoin, ampleCoins}}));
@@ -61,6 +62,14 @@ void Visitor::killAndContinue() {
 
 void Visitor::continueFrom(const Json& before) {
     tapOnceFree("TotalLevel/L1");
+    // A level that keeps a game by its marker alone drops one in which nothing has been picked up yet.
+    if (continueOn_ == room::RoomRules::SaveSign::Marker && !before.contains("saved")) {
+        waitFor("play_btn");
+        if (game_.shown("continue_btn")) throw Fault("Continue is offered for a game in which nothing was picked up");
+        tapOnceFree("play_btn");
+        wait(glance);
+        return;
+    }
     tapOnceFree("continue_btn");
     wait(glance);
     if (finished()) return;
@@ -70,11 +79,15 @@ void Visitor::continueFrom(const Json& before) {
     }
 }
 
-void Visitor::tapOnceFree(const char* path) {
+void Visitor::waitFor(const char* path) {
     for (auto waited = 0ms; !game_.touchable(path) && waited < patience; waited += glance) {
         closeOnePanel();
         wait(glance);
     }
+}
+
+void Visitor::tapOnceFree(const char* path) {
+    waitFor(path);
     game_.tap(path);
 }
 

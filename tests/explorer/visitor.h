@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "room/level.h"
 #include "support/game.h"
 
 namespace vaultmere::explorer {
@@ -18,8 +19,9 @@ struct Fault : std::runtime_error {
 
 class Visitor {
 public:
-    /// Installs the level's package as level 1, for a player with ample coins.
-    Visitor(const std::filesystem::path& package, unsigned seed);
+    /// Installs the level's package as level 1, for a player with ample coins. The rule says what a save must hold for
+    /// Continue to be offered.
+    Visitor(const std::filesystem::path& package, unsigned seed, room::RoomRules::SaveSign continueOn);
 
     void beginLevel();
     // Both throw a Fault if any progress is lost.
@@ -57,11 +59,14 @@ public:
 private:
     bool closeOnePanel();
     bool atRest();
+    /// Closes what lies over the path until it can be touched, for a while.
+    void waitFor(const char* path);
     void tapOnceFree(const char* path);
     void launchToLevelSelect();
     void continueFrom(const Json& before);
 
     test::Game game_;
+    room::RoomRules::SaveSign continueOn_;
     std::deque<std::string> trail_;
 };
 
