@@ -1,6 +1,9 @@
 // What the captain's house does beside its walk: where its room's rules differ from the first room's.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "support/walker.h"
 
 namespace vaultmere::test {
@@ -59,6 +62,65 @@ TEST(CaptainsHouse, ClosingTheGreenBottleAfterTheBlueOneIsOutTakesTheGreenOneAwa
                    tap mc1 closeBtn1
                    expect holding blue-bottle and not holding green-bottle
                    expect view main3)");
+}
+
+std::string nextHint(const Game& game) {
+    return std::string(game.hint().kind) + " " + std::to_string(game.hint().number);
+}
+
+TEST(CaptainsHouse, ItsLaddersAskForNothingThatIsGoneAndLeadOnWithoutCircles) {
+    struct Case {
+        const char* view;
+        std::vector<std::string> flags;
+        std::vector<int> kinds;  ///< One of each in the slots.
+        const char* hint;
+    };
+    const std::vector<Case> cases{
+        // Buttons are still to be seated whichever sockets are filled, the fifth among them.
+        {"zoom24", {"obj_hit10", "obj_taken15"}, {14}, "item 14"},
+        // The tea tray's hotspot is gone once the stove is solved, so it is asked for no longer.
+        {"main2", {"obj_taken4", "Clue4_saw", "puzzlesolved12"}, {}, "hand 53"},
+        // Without the tile panel, the parlour sends the player on to the hall, not back to the study, which sends the
+        // player here for it.
+        {"main2",
+         {"obj_taken4", "Clue4_saw", "Clue20_saw", "Clue1_saw", "Clue14_saw", "obj_taken8", "obj_taken14"},
+         {8},
+         "hand 52"},
+        {"main1", {"Clue14_saw", "Clue1_saw"}, {}, "hand 51"},
+        // The hall sends the player down for the hammer before the parlour's star button, since the parlour sends the
+        // player here for the hammer.
+        {"main3",
+         {"Clue22_saw", "Clue19_saw", "Clue12_saw", "Clue14_saw", "Clue1_saw", "obj_taken7", "obj_taken19"},
+         {},
+         "hand 54"},
+    };
+    for (const Case& next : cases) {
+        Game game;
+        Walker walker(game, captainsHouse);
+        Json save = saveWith(next.view, next.flags);
+        save["open20"] = true;
+        for (std::size_t slot = 1; slot <= next.kinds.size(); ++slot) {
+            save["inv" + std::to_string(slot)] = {true, slot, next.kinds[slot - 1], 1};
+        }
+        walker.continueFrom(save);
+        EXPECT_EQ(nextHint(game), next.hint) << next.view << ' ' << save.dump();
+    }
+}
+
+TEST(CaptainsHouse, OnceTheKeyIsInTheDoorItIsHintedNoMore) {
+    std::ifstream file(std::filesystem::path(WALKS_SOURCES) / "tests/walks/level02.walk");
+    std::ostringstream walk;
+    walk << file.rdbuf();
+    const std::string script = walk.str();
+    Game game;
+    Walker walker(game, captainsHouse);
+    walker.enter();
+    walker.play(script.substr(0, script.find("use door-key on zm1")));
+    EXPECT_EQ(nextHint(game), "item 2");
+    game.drag(walker.slotOf("door-key"), "zm1");
+    game.wait(std::chrono::milliseconds(500));
+    EXPECT_TRUE(game.level().value("obj_hit1", false));
+    EXPECT_EQ(nextHint(game), "hand 55");
 }
 
 }  // namespace
