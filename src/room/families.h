@@ -62,6 +62,7 @@ void readSliders(const StageSource& source);
 void readNeighbourGrid(const StageSource& source);
 void readTripleSelect(const StageSource& source);
 void readColumnFill(const StageSource& source);
+void readButtonMaze(const StageSource& source);
 
 /// A family reads its own words and its parts, makes the skin of each visit, and tells the explorer how it is worked
 /// out (StagePlan::solve), so that nothing else needs to know it.
@@ -92,6 +93,7 @@ inline constexpr std::array families{
     Family{"neighbourGrid", readNeighbourGrid},
     Family{"tripleSelect", readTripleSelect},
     Family{"columnFill", readColumnFill},
+    Family{"buttonMaze", readButtonMaze},
 };
 
 }  // namespace vaultmere::room

@@ -189,6 +189,31 @@ TEST_F(FamilyTest, ASelectorStepsAlongTheColumnsAndFillsEachCellByCell) {
     walker.play("tap bt3 bt3 bt2 bt3 bt3 bt2 bt3\n expect not puzzlesolved11\n tap bt3\n expect puzzlesolved11");
 }
 
+TEST_F(FamilyTest, TheMarkerGlidesUnderItsCoverAlongThePassageAndOpensTheMazeAsItArrives) {
+    resume("zoom12");
+    EXPECT_THAT(states("a", 3), ElementsAre(2, 1, 1));
+    walker.play("tap s1 s3 s4");
+    EXPECT_THAT(states("a", 3), ElementsAre(2, 1, 1)) << "walls stop every way from node 1 but down";
+
+    game.tap("s2");
+    EXPECT_THAT(states("a", 2), ElementsAre(1, 1)) << "the marker has left node 1 and not yet reached node 2";
+    EXPECT_TRUE(game.shown("hide_mc1"));
+    EXPECT_TRUE(game.shown("t1"));
+    game.tap("s1");  // Taken by nothing while the marker moves.
+    game.wait(550ms);
+    EXPECT_THAT(states("a", 3), ElementsAre(1, 2, 1));
+    EXPECT_FALSE(game.shown("hide_mc1"));
+    EXPECT_FALSE(game.shown("t1"));
+    walker.play("tap s4 s3\n tap backbtn zoom12");
+    EXPECT_THAT(states("a", 3), ElementsAre(2, 1, 1)) << "the maze starts afresh at each visit";
+
+    // The 29 presses of the passage; the last is made and the view left before the marker arrives.
+    walker.play("tap s2 s4 s2 s3 s1 s4 s1 s3 s1 s3 s2 s4 s2 s3 s1 s3 s1 s3 s2 s3 s2 s3 s1 s4 s1 s4 s1 s3");
+    EXPECT_EQ(game.state("a29"), 2);
+    game.tap("s2");
+    walker.play("expect puzzlesolved12\n tap backbtn\n expect hidden zoom12");
+}
+
 TEST_F(FamilyTest, ADoorRattlesAtEachTapAndTakesItsKeyMidRattle) {
     resume("main1", {}, {1});
     walker.play("tap door/mc\n expect open1 and door is closed");

@@ -3,6 +3,7 @@
 
 #include "room/inventory.h"
 #include "room/ladder.h"
+#include "room/puzzles/button_maze.h"
 #include "room/puzzles/column_fill.h"
 #include "room/puzzles/neighbour_grid.h"
 #include "room/puzzles/press_count.h"
@@ -192,6 +193,21 @@ TEST(ColumnFill, TheSelectorStopsAtEitherEndAndAFullColumnTakesNoMore) {
     EXPECT_EQ(panel.selected(), 2);
     EXPECT_EQ(panel.fill(), Result::Changed);
     EXPECT_EQ(panel.fill(), Result::Solved);
+}
+
+TEST(ButtonMaze, WallsStopTheMarkerAndTheWayToTheGoalIsTheShortest) {
+    // A loop 1-2-3-4 round a square, with the goal 5 off node 3; buttons up, down, left, right.
+    ButtonMaze maze({{0, 4, 0, 2}, {0, 3, 1, 0}, {2, 0, 4, 5}, {1, 0, 0, 3}, {0, 0, 3, 0}}, 1, 5);
+    EXPECT_FALSE(maze.press(1));
+    EXPECT_EQ(maze.at(), 1);
+    EXPECT_EQ(maze.wayToGoal(), (std::vector{2, 4, 4})) << "down and round, or right and down: the first found";
+    EXPECT_TRUE(maze.press(4));
+    EXPECT_EQ(maze.wayToGoal(), (std::vector{2, 4}));
+    maze.standOn(3);
+    EXPECT_TRUE(maze.press(4));
+    EXPECT_TRUE(maze.solved());
+    EXPECT_EQ(maze.wayToGoal(), std::vector<int>{});
+    EXPECT_EQ(ButtonMaze({{0, 0, 0, 2}, {0, 0, 1, 0}, {0, 0, 0, 0}}, 1, 3).wayToGoal(), std::nullopt);
 }
 
 TEST(SwapBoard, AnyTwoChangePlacesAndLikeTilesAreInterchangeable) {

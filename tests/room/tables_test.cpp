@@ -223,6 +223,7 @@ TEST(LevelTables, TheFamiliesRefuseWhatTheyDoNotKnowOrCannotDo) {
     const std::string latch = "/views/closeUps/zoom7/props/0";
     const std::string wheels = "/views/closeUps/zoom8/props/0/wheels";
     const std::string rattle = "/views/scenes/main1/props/0/rattle";
+    const std::string maze = "/views/closeUps/zoom12/props/0/buttonMaze";
     expectRefusedIn(Edited::familyRoom(),
                     {
                         {slide + "/corners", 4, "unknown key 'corners'"},
@@ -252,6 +253,11 @@ TEST(LevelTables, TheFamiliesRefuseWhatTheyDoNotKnowOrCannotDo) {
                         {rattle + "/shakes", "1..5", "a run of states"},
                         {rattle + "/shakes", "2..12", "from 1 to 10"},
                         {rattle + "/tapsets", "open1", "unknown key 'tapsets'"},
+                        {maze + "/ways/2", {1, 0, 0}, "each of the four buttons"},
+                        {maze + "/ways/3", {0, 3, 2, 0}, "to itself", maze + "/ways/3/1"},
+                        {maze + "/ways/29", {0, 0, 0, 28}, "no way leads", maze + "/goal"},
+                        {maze + "/goal", 1, "starts at the goal"},
+                        {maze + "/cover", "lid", "no clip 'lid'"},
                     });
 }
 
