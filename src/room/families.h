@@ -63,6 +63,7 @@ void readNeighbourGrid(const StageSource& source);
 void readTripleSelect(const StageSource& source);
 void readColumnFill(const StageSource& source);
 void readButtonMaze(const StageSource& source);
+void readSlidingBlocks(const StageSource& source);
 
 /// A family reads its own words and its parts, makes the skin of each visit, and tells the explorer how it is worked
 /// out (StagePlan::solve), so that nothing else needs to know it.
@@ -94,6 +95,7 @@ inline constexpr std::array families{
     Family{"tripleSelect", readTripleSelect},
     Family{"columnFill", readColumnFill},
     Family{"buttonMaze", readButtonMaze},
+    Family{"slidingBlocks", readSlidingBlocks},
 };
 
 }  // namespace vaultmere::room

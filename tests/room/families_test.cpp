@@ -214,6 +214,39 @@ TEST_F(FamilyTest, TheMarkerGlidesUnderItsCoverAlongThePassageAndOpensTheMazeAsI
     walker.play("expect puzzlesolved12\n tap backbtn\n expect hidden zoom12");
 }
 
+TEST_F(FamilyTest, ASelectedCratePushesAStepAtATimeUntilItMeetsAnotherAndThreeReachTheirPipes) {
+    resume("zoom13");
+    const auto at = [&](const char* block) { return game.clip(block).bounds(); };
+    const Rect start = at("N1");
+    walker.play("tap r u");
+    EXPECT_EQ(at("N1"), start) << "nothing is selected";
+    const Rect wall = at("N11");
+    game.tap(wall.centre());
+    walker.play("tap d");
+    EXPECT_EQ(at("N11"), wall) << "a wall cannot be selected";
+    walker.play("tap N1 r");
+    EXPECT_EQ(at("N1").x, start.x + 50) << "a crate moves half its width";
+    walker.play("tap r r u d");
+    EXPECT_EQ(at("N1").x, start.x + 100) << "the crate beside it stops it, and so do the walls";
+    EXPECT_EQ(at("N1").y, start.y);
+    walker.play("tap N3 u");
+    EXPECT_EQ(at("N3").y, start.y) << "a crate moves a whole row up";
+    EXPECT_EQ(at("N1").x, start.x + 100) << "and the other stays where it was left";
+    walker.play("tap backbtn zoom13");
+    EXPECT_EQ(at("N1"), start) << "the crates start afresh at each visit";
+
+    // The fewest steps: 49 of them.
+    walker.play(
+        "tap N1 r r N3 u N9 r r N8 u N6 l l N9 d N8 r r N10 d N3 l N1 l N3 l N1 l N5 u N8 r r N10 r r N3 d N1 l l "
+        "N5 l N2 l N5 l N2 l N4 u N8 r r N10 r r N9 u N7 l l N8 d N10 r N9 r N10 r N9 r N5 d N2 l l N4 l l N10 u "
+        "N9 r\n expect not puzzlesolved13");
+    game.tap("r");
+    walker.play("expect puzzlesolved13");
+    EXPECT_FALSE(game.touchable("backbtn")) << "the room waits for the opening";
+    game.wait(1s);
+    walker.play("tap backbtn\n expect hidden zoom13");
+}
+
 TEST_F(FamilyTest, ADoorRattlesAtEachTapAndTakesItsKeyMidRattle) {
     resume("main1", {}, {1});
     walker.play("tap door/mc\n expect open1 and door is closed");

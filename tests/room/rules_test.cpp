@@ -1,6 +1,8 @@
 // The rules of conditions, ladders, puzzles and the inventory, without a screen.
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "room/inventory.h"
 #include "room/ladder.h"
 #include "room/puzzles/button_maze.h"
@@ -9,6 +11,7 @@
 #include "room/puzzles/press_count.h"
 #include "room/puzzles/press_sequence.h"
 #include "room/puzzles/rotation_board.h"
+#include "room/puzzles/sliding_blocks.h"
 #include "room/puzzles/swap_board.h"
 #include "room/puzzles/tile_pick.h"
 #include "room/puzzles/triple_select.h"
@@ -208,6 +211,60 @@ TEST(ButtonMaze, WallsStopTheMarkerAndTheWayToTheGoalIsTheShortest) {
     EXPECT_TRUE(maze.solved());
     EXPECT_EQ(maze.wayToGoal(), std::vector<int>{});
     EXPECT_EQ(ButtonMaze({{0, 0, 0, 2}, {0, 0, 1, 0}, {0, 0, 0, 0}}, 1, 3).wayToGoal(), std::nullopt);
+}
+
+TEST(SlidingBlocks, AStepOntoAnotherBlockIsTakenBackAndTheGoalIsTestedAtEveryPress) {
+    using Direction = SlidingBlocks::Direction;
+    using Result = SlidingBlocks::Result;
+    // A corridor of three cells of 10 between two walls, with a block in each of the first two.
+    const auto block = [](float x) { return SlidingBlocks::Block{{x, 0, 10, 10}, {x + 2, 2, 6, 6}}; };
+    const SlidingBlocks::Block left{{-10, -10, 10, 30}, {}, true};
+    const SlidingBlocks::Block right{{30, -10, 10, 30}, {}, true};
+    const SlidingBlocks::Block top{{-10, -10, 50, 10}, {}, true};
+    const SlidingBlocks::Block bottom{{-10, 10, 50, 10}, {}, true};
+    SlidingBlocks blocks({block(0), block(10), left, right, top, bottom}, {10, 10}, {{1, {25, 4, 2, 2}}});
+    EXPECT_EQ(blocks.move(Direction::Right), Result::Unchanged) << "none is selected";
+    EXPECT_FALSE(blocks.select(3));
+    EXPECT_TRUE(blocks.select(1));
+    EXPECT_EQ(blocks.move(Direction::Right), Result::Unchanged);
+    EXPECT_EQ(blocks.move(Direction::Down), Result::Unchanged);
+    EXPECT_EQ(blocks.offset(1), (Point{0, 0}));
+    EXPECT_EQ(blocks.stray(), 0);
+    EXPECT_EQ(blocks.wayToGoal(), std::nullopt) << "the first block can never pass the second";
+
+    SlidingBlocks pushed({block(0), block(10), left, right, top, bottom}, {10, 10}, {{2, {25, 4, 2, 2}}});
+    using Steps = std::vector<SlidingBlocks::Step>;
+    EXPECT_EQ(pushed.wayToGoal(), (Steps{{2, Direction::Right}}));
+    pushed.select(2);
+    EXPECT_EQ(pushed.move(Direction::Right), Result::Solved);
+    EXPECT_EQ(pushed.move(Direction::Right), Result::Solved) << "blocked, and still at the goal";
+    EXPECT_EQ(pushed.bounds(2), (Rect{20, 0, 10, 10}));
+
+    SlidingBlocks open({block(0), block(10), left, top, bottom}, {10, 10}, {{2, {25, 4, 2, 2}}});
+    EXPECT_EQ(open.stray(), 1) << "without its right wall the corridor would let the first block out";
+}
+
+TEST(SlidingBlocks, CratesOfOneSizeAreAlikeSoTheFewestStepsAreFoundAmongFewLayouts) {
+    // The crates of the puzzle room: cells 50 across and 99 down, eight by three, inside four walls.
+    const auto crate = [](int column, int row, int width = 2) {
+        const Rect bounds{column * 50.F, row * 99.F, width * 50.F, 99};
+        return SlidingBlocks::Block{bounds, {bounds.x + 8, bounds.y + 8, bounds.width - 16, 83}};
+    };
+    std::vector<SlidingBlocks::Block> crates{crate(2, 0), crate(6, 0),    crate(2, 1), crate(6, 1), crate(4, 1),
+                                             crate(2, 2), crate(4, 2, 4), crate(0, 2), crate(0, 1), crate(0, 0)};
+    for (const Rect wall :
+         {Rect{-30, -30, 460, 30}, Rect{-30, 297, 460, 30}, Rect{-30, 0, 30, 297}, Rect{400, 0, 30, 297}}) {
+        crates.push_back({wall, {}, true});
+    }
+    const auto pipe = [](int row) { return Rect{365, row * 99.F + 40, 20, 20}; };
+    const SlidingBlocks board(crates, {50, 99}, {{10, pipe(0)}, {9, pipe(1)}, {8, pipe(2)}});
+    EXPECT_EQ(board.stray(), 0);
+    const auto started = std::chrono::steady_clock::now();
+    const auto way = board.wayToGoal();
+    const auto spent = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(way);
+    EXPECT_EQ(way->size(), 49U);
+    EXPECT_LT(spent, std::chrono::seconds(5)) << "the explorer asks for it often";
 }
 
 TEST(SwapBoard, AnyTwoChangePlacesAndLikeTilesAreInterchangeable) {

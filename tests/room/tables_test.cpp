@@ -224,6 +224,7 @@ TEST(LevelTables, TheFamiliesRefuseWhatTheyDoNotKnowOrCannotDo) {
     const std::string wheels = "/views/closeUps/zoom8/props/0/wheels";
     const std::string rattle = "/views/scenes/main1/props/0/rattle";
     const std::string maze = "/views/closeUps/zoom12/props/0/buttonMaze";
+    const std::string crates = "/views/closeUps/zoom13/props/0/slidingBlocks";
     expectRefusedIn(Edited::familyRoom(),
                     {
                         {slide + "/corners", 4, "unknown key 'corners'"},
@@ -258,6 +259,11 @@ TEST(LevelTables, TheFamiliesRefuseWhatTheyDoNotKnowOrCannotDo) {
                         {maze + "/ways/29", {0, 0, 0, 28}, "no way leads", maze + "/goal"},
                         {maze + "/goal", 1, "starts at the goal"},
                         {maze + "/cover", "lid", "no clip 'lid'"},
+                        {crates + "/fixed", "1..14", "no block is left to move"},
+                        {crates + "/fixed", "12..14", "no clip 'N11/hit'", crates},
+                        {crates + "/step", {500, 99}, "N1 can leave the board", crates + "/fixed"},
+                        {crates + "/step", {50}, "across, and up or down"},
+                        {crates + "/goal/11", "pipe1", "a fixed block cannot reach"},
                     });
 }
 
