@@ -139,10 +139,12 @@ std::optional<std::vector<SlidingBlocks::Step>> SlidingBlocks::wayToGoal(std::si
         }
     }
     // Alike blocks are told apart by where they stand, not by how far each has come.
+    std::vector<std::pair<float, float>> places;
     const auto key = [&](const Places& at) {
         std::string text;
+        text.reserve(at.size() * sizeof(places.front()));
         for (const auto& group : alike) {
-            std::vector<std::pair<float, float>> places;
+            places.clear();
             for (const std::size_t block : group) {
                 const Rect there = placed(at, block, false);
                 places.emplace_back(there.x, there.y);
