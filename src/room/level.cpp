@@ -11,6 +11,18 @@ int Level::kindOf(const std::string& id) const {
     return 0;
 }
 
+const std::pair<const std::string, PickUp>* Level::pickUpOf(const stage::Clip& clip) const {
+    if (const auto named = pickUps.find(clip.name()); named != pickUps.end()) return &*named;
+    for (const stage::Clip* holder = clip.parent(); holder != nullptr; holder = holder->parent()) {
+        for (const std::string& holderId : {holder->name(), holder->className()}) {
+            if (holderId.empty()) continue;
+            const auto part = pickUps.find(holderId + "/" + clip.name());
+            if (part != pickUps.end()) return &*part;
+        }
+    }
+    return nullptr;
+}
+
 LoadedLevel loadLevel(std::shared_ptr<const package::Package> package) {
     const auto level = std::make_shared<Level>();
     level->package = std::move(package);

@@ -76,10 +76,11 @@ struct Level {
     stage::Text title;
     std::string start;  ///< The scene in which a new game begins.
     std::vector<Task> tasks;
-    Actions onSetup;                        ///< After the tasks' conditions are tested at setup.
-    Actions onLanding;                      ///< After the tasks' conditions are tested as a pick-up lands.
-    std::map<int, Item> items;              ///< By kind.
-    std::map<std::string, PickUp> pickUps;  ///< By the name of their clip.
+    Actions onSetup;            ///< After the tasks' conditions are tested at setup.
+    Actions onLanding;          ///< After the tasks' conditions are tested as a pick-up lands.
+    std::map<int, Item> items;  ///< By kind.
+    /// By the name of their clip, or by a path `holder/name` for a part of a holder, found by its name or class.
+    std::map<std::string, PickUp> pickUps;
     std::map<std::string, ViewPlan> views;
     std::map<std::string, Condition> artConditions;  ///< Every data-when of the views, by its text.
     std::vector<Condition> milestones;
@@ -89,6 +90,8 @@ struct Level {
 
     /// 0 for an unknown item.
     int kindOf(const std::string& id) const;
+    /// The pick-up that a clip is, with its key in `pickUps`; null if it is none. A path names the nearest holder.
+    const std::pair<const std::string, PickUp>* pickUpOf(const stage::Clip& clip) const;
 };
 
 struct Problem {

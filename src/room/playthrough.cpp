@@ -208,9 +208,7 @@ void Playthrough::recountProgress() {
 void Playthrough::routeTap(const stage::TouchEvent& tap) {
     const std::string name = tap.target.name();
     const Level& level = room_.level;
-    if (const auto pickUp = level.pickUps.find(name); pickUp != level.pickUps.end()) {
-        return collect(pickUp->second, tap.position);
-    }
+    if (const auto* pickUp = level.pickUpOf(tap.target)) return collect(pickUp->second, tap.position);
 
     if (name == "backbtn" && view()->kind == ViewKind::CloseUp) {
         navigator_.go(view()->parent);

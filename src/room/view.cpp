@@ -10,9 +10,9 @@ View::View(const Level& level, const ViewPlan& plan, const core::Library& librar
 // A clip that is named like a view is the hotspot that leads there.
 void View::adopt(stage::Clip& clip) {
     Conditional conditional{&clip};
-    const auto pickUp = level_.pickUps.find(clip.name());
+    const auto* pickUp = level_.pickUpOf(clip);
     const auto destination = level_.views.find(clip.name());
-    const bool isPickUp = pickUp != level_.pickUps.end();
+    const bool isPickUp = pickUp != nullptr;
     const bool isHotspot = destination != level_.views.end() && &clip != clip_.get();
     if (isPickUp) conditional.hiddenOnce = Condition::allOf({pickUp->second.flag});
     if (isHotspot) conditional.hiddenOnce = destination->second.done;

@@ -183,9 +183,13 @@ TEST_F(Words, ATargetThatTakesItsItemEveryTimeKeepsItAndWaitsWhileItPlays) {
 }
 
 TEST_F(Words, APickUpOfAnyNameHasItsOwnFlag) {
-    install();
-    resume("main1", {}, {7});
-    play("inspect letter\n tap mc seal\n expect obj_taken8 and holding seal and task1");
+    // The seal lies in the flap, so it may also be named through the flap's name or its class.
+    for (const char* clip : {"seal", "flap/seal", "Flap/seal"}) {
+        SCOPED_TRACE(clip);
+        install([&](Json& tables) { tables["items"]["seal"]["pickUps"][0]["clip"] = clip; });
+        resume("main1", {}, {7});
+        play("inspect letter\n tap mc seal\n expect obj_taken8 and holding seal and task1");
+    }
 }
 
 TEST_F(Words, ALadderStepMayOnlyMoveOrMoveBackWhereAnInspectionWasOpened) {

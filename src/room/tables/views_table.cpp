@@ -191,8 +191,8 @@ void readArt(const Row& row, stage::Clip& art, Reader& reader, Placed& placed) {
         const std::string& when = clip.definition().when;
         if (!when.empty()) level.artConditions[when] = reader.condition(row, when, &art);
         if (&clip != &art && level.views.contains(clip.name())) placed.hotspots.insert(clip.name());
-        if (level.pickUps.contains(clip.name())) {
-            placed.pickUps.insert(clip.name());
+        if (const auto* pickUp = level.pickUpOf(clip)) {
+            placed.pickUps.insert(pickUp->first);
         } else if (clip.name().starts_with("object")) {
             row.fail("no item is given by " + clip.name());
         }
