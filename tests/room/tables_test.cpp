@@ -89,6 +89,7 @@ TEST(LevelTables, AFaultIsNamedAndPointedAt) {
         {"/hints/ladders/main1/0/when", "open1 and", "ends too soon"},
         {"/hints/ladders/main1/0/glow", "zoom99", "not listed"},
         {"/hints/ladders/zoom3/0/hand", "knob", "no clip 'knob'"},
+        {"/hints/ladders/main1/16/hand", "backbtn", "no clip 'backbtn'"},
         {"/hints/ladders/zoom22/0/picture", 15, "hint15.svg"},
         {"/milestones", nullptr, "expected keys and values"},
     });

@@ -218,6 +218,17 @@ TEST_F(Words, AnInspectionViewsBackArrowIsItsCloseButton) {
     EXPECT_TRUE(over("MHintani_mc", "closeBtn1"));
 }
 
+TEST_F(Words, AHandMayShowTheWayOutOfACloseUpOnItsBackButton) {
+    install([](Json& tables) {
+        Json& zoom1 = tables["hints"]["ladders"]["zoom1"];
+        zoom1.insert(zoom1.begin(), Json::object({{"when", "not obj_taken2"}, {"hand", "backbtn"}, {"number", 9}}));
+    });
+    resume("zoom1");
+    play("tap hint_btn");
+    game.wait(1s);
+    EXPECT_TRUE(over("MHintani_mc", "backbtn"));
+}
+
 TEST_F(Words, AnItemHintLeadsToTheSocketOfItsOwnKind) {
     for (const bool anywhere : {true, false}) {
         install([anywhere](Json& tables) {

@@ -149,7 +149,7 @@ private:
             }
         }
         const std::string& shownIn = step.goFirst.empty() || step.goFirst == lastFrame ? view.name : step.goFirst;
-        step.hint = hint(row, what, view, reader_.art(row, shownIn));
+        step.hint = hint(row, what, view, reader_.view(row, shownIn));
         return step;
     }
 
@@ -163,11 +163,15 @@ private:
         return row.text();
     }
 
-    Hint hint(const Row& row, const Row& what, const ViewPlan& view, stage::Clip& art) {
+    /// `shownIn` is the view in which a hand is shown.
+    Hint hint(const Row& row, const Row& what, const ViewPlan& view, const ViewPlan& shownIn) {
         if (what.key() == "item") return {Hint::Kind::Item, reader_.item(what), what.text()};
         if (what.key() == "go") return {Hint::Kind::Move, 0, destination(what, view)};
         if (what.key() == "hand") {
-            Reader::part(what, art, what.text());
+            // The game adds a close-up's back button, so a hand may show the way out of a view that holds nothing
+            // more to do.
+            const bool backButton = what.text() == "backbtn" && shownIn.kind == ViewKind::CloseUp;
+            if (!backButton) Reader::part(what, reader_.art(row, shownIn.name), what.text());
             return {Hint::Kind::Hand, row["number"].number(), what.text()};
         }
         if (what.key() == "picture") {
