@@ -38,6 +38,13 @@ void HintFollower::followOneHint() {
     if (const std::string wrong = notes_.miscount(visitor_.save()); !wrong.empty()) throw Fault(wrong);
     putNotesAway();
 
+    // A view that gives no hint leaves the player to look elsewhere: back the way they came.
+    const auto& views = notes_.level().views;
+    if (const auto here = views.find(visitor_.viewName()); here != views.end() && here->second.ladder.empty()) {
+        visitor_.stepBack();
+        return visitor_.settle();
+    }
+
     const std::string target = notes_.targetOf(visitor_.viewName(), visitor_.comingHint());
     const bool moves = visitor_.comingHint().kind == "move";
     if (!visitor_.tap(visitor_.room().at("hint_btn"))) throw Fault("the hint button cannot be touched");
