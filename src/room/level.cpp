@@ -23,11 +23,11 @@ const std::pair<const std::string, PickUp>* Level::pickUpOf(const stage::Clip& c
     return nullptr;
 }
 
-LoadedLevel loadLevel(std::shared_ptr<const package::Package> package) {
+LoadedLevel loadLevel(std::shared_ptr<const package::Package> package, Proof proof) {
     const auto level = std::make_shared<Level>();
     level->package = std::move(package);
     const Row tables(level->package->tables());
-    Reader reader(*level);
+    Reader reader(*level, proof);
     reader.attempt([&] { tables.allow({"package", "level", "items", "views", "hints", "milestones"}); });
 
     // Each pass relies on the names that those before it declare, so one that fails ends the reading.

@@ -104,7 +104,10 @@ struct LoadedLevel {
     std::vector<Problem> problems;
 };
 
+/// How much a reading proves. The baker searches each board for a way to its goal; the game trusts what was baked.
+enum class Proof { Baked, Full };
+
 /// Never throws, whatever the package holds. The level keeps the package.
-LoadedLevel loadLevel(std::shared_ptr<const package::Package> package);
+LoadedLevel loadLevel(std::shared_ptr<const package::Package> package, Proof proof = Proof::Baked);
 
 }  // namespace vaultmere::room

@@ -29,7 +29,7 @@ void refuseAny(std::vector<std::string> faults) {
 std::shared_ptr<const room::Level> checkLevel(const std::shared_ptr<const package::Package>& package,
                                               const Tables& tables) {
     std::vector<std::string> faults;
-    room::LoadedLevel loaded = room::loadLevel(package);
+    room::LoadedLevel loaded = room::loadLevel(package, room::Proof::Full);
     for (const auto& problem : loaded.problems) {
         faults.emplace_back(SourceError(tables.placeOf(problem.pointer), problem.message).what());
     }

@@ -307,7 +307,8 @@ void readSlidingBlocks(const StageSource& source) {
                                       numbered(board.stem, static_cast<std::size_t>(stray))));
     }
     if (start.solved()) row["goal"].fail("the blocks are laid out at the goal");
-    if (!start.wayToGoal()) row["goal"].fail("no way leads from the laid-out blocks to the goal");
+    if (source.reader.provesAll() && !start.wayToGoal())
+        row["goal"].fail("no way leads from the laid-out blocks to the goal");
 
     source.plan.pause = pauseBeforeOpening;
     source.plan.holdsInput = true;

@@ -12,9 +12,11 @@ namespace vaultmere::room {
 
 class Reader {
 public:
-    explicit Reader(Level& level) : level_(level) {}
+    explicit Reader(Level& level, Proof proof = Proof::Baked) : level_(level), proof_(proof) {}
 
     Level& level() { return level_; }
+    /// Whether a search that only the baker needs, such as a board's way to its goal, is made.
+    bool provesAll() const { return proof_ == Proof::Full; }
     const std::vector<Problem>& problems() const { return problems_; }
     /// Notes the problem that `read` throws, so that one bad row does not hide the next.
     void attempt(const std::function<void()>& read);
@@ -50,6 +52,7 @@ private:
     void noteRead(const Row& row, const std::string& flag);
 
     Level& level_;
+    Proof proof_;
     std::vector<Problem> problems_;
     std::set<std::string> flags_;
     std::map<std::string, std::string> firstReadAt_;
