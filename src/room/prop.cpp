@@ -62,6 +62,7 @@ std::vector<DropTarget> Prop::targets() const {
 }
 
 bool Prop::drop(int kind, Rect where) {
+    if (current_ == skins_.size()) return replay(kind, where);
     if (armed_ == nullptr || armed_->busy() || !ready()) return false;
     for (const DropTarget& target : armed_->targets()) {
         if (target.kind != kind || !target.clip->bounds().overlaps(where)) continue;
@@ -70,6 +71,16 @@ bool Prop::drop(int kind, Rect where) {
         return true;
     }
     return false;
+}
+
+// A spare unit dropped on the prop once it is open plays the last opening again, and stays with the player.
+bool Prop::replay(int kind, Rect where) {
+    const StagePlan& last = plan_.stages.back();
+    if (last.replaysFor != kind || clip_.playing() || !clip_.bounds().overlaps(where)) return false;
+    const int rest = plan_.stages.size() > 1 ? plan_.stages[plan_.stages.size() - 2].to : 1;
+    world_.play("fit");
+    clip_.play(last.from != 0 ? last.from : rest + 1, last.to);
+    return true;
 }
 
 void Prop::neighbourOpened() {

@@ -79,6 +79,7 @@ private:
     /// Brings the clip to the state in which a stage comes up, where its parts are found.
     void comeUp(std::size_t stage);
     void open(const StagePlan& passed);
+    bool replay(int kind, Rect where);
     void arm();
     void runRestored();
 

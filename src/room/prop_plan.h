@@ -49,6 +49,7 @@ struct StagePlan {
     bool takesStem = false;                 ///< Its parts are numbered, so `stem` means something to it.
     bool takesParts = true;                 ///< It looks for parts, so `within` means something to it.
     bool neverPassed = false;               ///< It stays with its view, as a reveal does.
+    int replaysFor = 0;  ///< An item kind that, dropped on the clip after its last stage, plays this opening again.
     std::function<std::unique_ptr<Skin>(Prop&)> makeSkin;
 
     // What the explorer is told.

@@ -288,6 +288,11 @@ TEST(LevelTables, AStageSaysItsOwnWordsBesideItsFamilyAndOnlyWhereTheyDoSomethin
                     {
                         {clue + "/use/kept", true, "always kept"},
                         {"/views/closeUps/zoom2/props/0/stages/0/sockets/items", {"ruby", "ruby"}, "say 'item'"},
+                        {"/views/closeUps/zoom2/props/0/stages/0/sockets/replays", true, "all take one item"},
+                        {"/views/closeUps/zoom2/props/0/stages/0/sockets",
+                         {{"item", "ruby"}, {"flags", "obj_hit5..6"}, {"replays", true}},
+                         "must be the last",
+                         "/views/closeUps/zoom2/props/0/stages/1"},
                         {clue + "/input", "off", "never passed: 'input' does nothing"},
                         {"/views/inspections/iner1/props/1",
                          {{"clip", "clue"},

@@ -124,6 +124,19 @@ TEST_F(Words, AStageFindsItsPartsUnderItsOwnStemWithinAPartOfTheClip) {
     play("use coin on c3\n expect obj_hit2 and not obj_hit4\n use coin on zm3\n expect obj_hit3");
 }
 
+TEST_F(Words, ASpareUnitDroppedOnFullSocketsReplaysTheirOpeningAndIsKept) {
+    for (const bool replays : {true, false}) {
+        install([replays](Json& tables) {
+            Json& tray = views(tables, "closeUps", "zoom3")["props"][0];
+            tray["atState"]["2"] = {{{"set", "open9"}}};  // shows that the opening played
+            if (replays) tray["sockets"]["replays"] = true;
+        });
+        resume("zoom3", {"obj_taken2..4", "obj_hit2..4"}, {}, {{"inv1", {true, 1, 2, 3}}});
+        play("use coin on c1");
+        play(replays ? "expect open9 and holding coin" : "expect not open9 and holding coin");
+    }
+}
+
 TEST_F(Words, AStageSaysHowLongItsOpeningWaitsAndWhetherTheRoomTakesInputMeanwhile) {
     for (const bool inputOn : {false, true}) {
         install([inputOn](Json& tables) {

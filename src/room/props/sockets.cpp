@@ -4,6 +4,9 @@
 //     sockets: {items: [ruby, leaf], flags: obj_hit20..21}       each socket takes an item of its own
 //     sockets: {item: coin, flags: obj_hit6..9, anywhere: true}  a drop anywhere on the group fills the first empty one
 //     sockets: {mirror: obj_hit15..19}            only shows sockets that are filled in another view
+//     sockets: {item: diamond, flags: obj_hit13..16, replays: true}
+//                                                 a spare unit dropped on the full group plays its opening again, and
+//                                                 is kept
 #include <algorithm>
 
 #include "room/families.h"
@@ -81,7 +84,7 @@ std::vector<int> kindsOf(const StageSource& source, std::size_t sockets) {
 void readSockets(const StageSource& source) {
     const Row& row = source.row;
     const auto mirror = row.find("mirror");
-    row.allow(mirror ? Row::Keys{"mirror"} : Row::Keys{"item", "items", "flags", "anywhere"});
+    row.allow(mirror ? Row::Keys{"mirror"} : Row::Keys{"item", "items", "flags", "anywhere", "replays"});
     const auto flags = mirror ? source.reader.flagsToRead(*mirror) : source.reader.flagsToSet(row["flags"]);
     const std::string stem = source.stem();
     for (std::size_t number = 1; number <= flags.size(); ++number) source.part(numbered(stem, number), 2);
@@ -96,6 +99,10 @@ void readSockets(const StageSource& source) {
     source.plan.usesUp = oneKind ? kinds.front() : noItem;
     if (!oneKind) {
         for (std::size_t i = 0; i < flags.size(); ++i) source.plan.usesUpEach[flags[i]] = kinds[i];
+    }
+    if (row.says("replays")) {
+        if (!oneKind) row["replays"].fail("only sockets that all take one item can replay for a spare unit");
+        source.plan.replaysFor = kinds.front();
     }
     source.skin<SocketsSkin>(sockets, stem, row.says("anywhere"));
 }

@@ -170,6 +170,9 @@ PropPlan readProp(const Row& row, const ArtOf& view, Reader& reader) {
         if (!prop.stages.empty() && prop.stages.back().neverPassed) {
             next.fail("the stage before it is never passed, so this one never comes up");
         }
+        if (!prop.stages.empty() && prop.stages.back().replaysFor != 0) {
+            next.fail("the stage before it replays its opening for a spare unit, so it must be the last");
+        }
         const int to = &next == &stages.back() ? clip.lastState() : rest + 1;
         prop.stages.push_back(readStage(next, {}, to, rest, clip, view, reader));
         const int reached = prop.stages.back().to;
