@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <random>
 
 #include "room/inventory.h"
 #include "room/ladder.h"
@@ -21,6 +22,8 @@ namespace vaultmere::room {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Optional;
 using Stack = Inventory::Stack;
 
 /// The flags open1, open2 and a are set, the key is held and the box is closed.
@@ -297,6 +300,28 @@ TEST(RotationBoard, TurnsAGroupOnePlaceOn) {
     EXPECT_TRUE(board.solved());
     board.turn(0);
     EXPECT_THAT(board.cells(), ElementsAre(3, 2, 4, 1));
+}
+
+TEST(RotationBoard, FindsAWayToItsGoalFromAnyLayoutThatTheTurnsReach) {
+    // Six lines of three, turned four cells at a time: far too many layouts to search whole.
+    const std::vector<RotationBoard::Group> blocks{{1, 4, 5, 2},     {4, 7, 8, 5},    {7, 10, 11, 8}, {10, 13, 14, 11},
+                                                   {13, 16, 17, 14}, {2, 5, 6, 3},    {5, 8, 9, 6},   {8, 11, 12, 9},
+                                                   {11, 14, 15, 12}, {14, 17, 18, 15}};
+    const std::vector<int> goal{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 1, 1, 1, 4, 4, 4};
+    const RotationBoard dealt({4, 2, 4, 1, 4, 2, 4, 1, 3, 4, 1, 3, 1, 4, 3, 1, 2, 1}, goal, blocks);
+    std::mt19937 random(7);
+    for (int scramble = 0; scramble < 50; ++scramble) {
+        RotationBoard board = dealt;
+        for (int turn = 0; turn < scramble * 3; ++turn) board.turn(random() % blocks.size());
+        const auto way = board.wayToGoal();
+        ASSERT_TRUE(way) << "scramble " << scramble;
+        for (const std::size_t group : *way) board.turn(group);
+        EXPECT_TRUE(board.solved()) << "scramble " << scramble;
+    }
+
+    // A board already at its goal needs no turn, and one whose groups cannot reach it has no way.
+    EXPECT_THAT(RotationBoard(goal, goal, blocks).wayToGoal(), Optional(IsEmpty()));
+    EXPECT_FALSE(RotationBoard({1, 2, 1, 2}, {1, 1, 2, 2}, {{1, 3}, {2, 4}}).wayToGoal());
 }
 
 TEST(Inventory, StacksClosesRanksAndComesBackFromItsRecords) {

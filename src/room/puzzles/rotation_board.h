@@ -1,6 +1,8 @@
 // The rules of a board whose cells move round in groups.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,11 +21,17 @@ public:
     std::size_t groups() const { return genarr_.size(); }
     bool solved() const { return cells_ == goal_; }
 
+    const Group& group(std::size_t number) const { return genarr_[number]; }
+
     /// Each colour of the group moves one cell on, and the last comes round to the first.
     void turn(std::size_t group) {
         int carried = colour(genarr_[group].back());
         for (const int cell : genarr_[group]) std::swap(carried, colour(cell));
     }
+
+    /// Turns that bring the board to its goal, or none if it cannot get there. They are not always the fewest: a board
+    /// of many cells has far too many layouts to search them all.
+    std::optional<std::vector<std::size_t>> wayToGoal() const;
 
 private:
     int& colour(int cell) { return cells_[static_cast<std::size_t>(cell) - 1]; }
