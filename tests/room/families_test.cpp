@@ -156,6 +156,22 @@ TEST_F(FamilyTest, LampsFlipWithTheirNeighboursAndTheDarkCentreIsPressedLast) {
     walker.play("tap backbtn\n expect hidden zoom9");
 }
 
+TEST_F(FamilyTest, CellsThatGlideTakeNoPressUntilTheyArriveAndTheBoardOpensAfterThem) {
+    resume("zoom14");
+    const Point home = game.touchPoint("a2");
+    game.tap("bt1");
+    EXPECT_THAT(states("a", 4), ElementsAre(2, 1, 2, 1)) << "each cell shows its new colour at once";
+    game.wait(200ms);
+    EXPECT_NE(game.touchPoint("a2"), home) << "and brings it from the cell it came from";
+    game.tap("bt1");
+    walker.play("expect puzzlesolved14");
+    EXPECT_THAT(states("a", 4), ElementsAre(2, 1, 2, 1)) << "a press while they glide is lost";
+    EXPECT_EQ(game.state("board"), 1) << "the board opens only after the cells have arrived";
+    game.wait(600ms);
+    EXPECT_EQ(game.touchPoint("a2"), home);
+    EXPECT_EQ(game.state("board"), 3);
+}
+
 TEST_F(FamilyTest, SwitchesPressedThreeAtATimeTurnTheirIndicatorsAndSpringBack) {
     resume("zoom10");
     for (const char* each : {"a1", "a3", "a5"}) game.tap(each);
