@@ -98,7 +98,7 @@ void Prop::pass() {
     armed_ = nullptr;
     touches_.clear();
     if (!passed.sets.empty()) world_.data().set(passed.sets);
-    if (passed.consumes != 0) world_.removeItem(passed.consumes);
+    for (const int kind : passed.consumes) world_.removeItem(kind);
     if (passed.holdsInput) inputOff_ = world_.input().holdOff();
 
     if (const stage::Duration wait = passed.moveLength + passed.pause; wait > stage::Duration::zero()) {

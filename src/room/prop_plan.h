@@ -33,7 +33,7 @@ struct StagePlan {
     int to = 1;        ///< The state that the clip plays to when the stage is passed, and then rests in.
     Condition needs;   ///< Until it holds, a lock does not take its right answer.
     std::string sets;  ///< The flag that records the pass, if the stage has one.
-    int consumes = 0;  ///< The item kind that the pass uses up, if any.
+    std::vector<int> consumes;  ///< The item kinds that the pass uses up, if any.
     Actions then;
     std::string within;  ///< The part of the clip that holds the stage's parts, if not the clip itself.
     std::string stem;    ///< What the stage's numbered parts are called instead of s1, s2, ...

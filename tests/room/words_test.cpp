@@ -137,6 +137,14 @@ TEST_F(Words, ASpareUnitDroppedOnFullSocketsReplaysTheirOpeningAndIsKept) {
     }
 }
 
+TEST_F(Words, AStageMayUseUpSeveralItemsAsItIsPassed) {
+    install([](Json& tables) {
+        views(tables, "closeUps", "zoom2")["props"][0]["stages"][1]["consumes"] = {"letter", "lens"};
+    });
+    resume("zoom2", {"obj_hit5..6"}, {7, 3, 1});
+    play("tap s1*2\n expect puzzlesolved1 and not holding letter and not holding lens and holding key");
+}
+
 TEST_F(Words, AStageSaysHowLongItsOpeningWaitsAndWhetherTheRoomTakesInputMeanwhile) {
     for (const bool inputOn : {false, true}) {
         install([inputOn](Json& tables) {

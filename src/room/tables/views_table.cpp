@@ -97,7 +97,7 @@ StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, int rest, stage
     const auto named = row.find("to");
     plan.to = named ? named->number(1, clip.lastState()) : to;
     if (const auto needs = row.find("needs")) plan.needs = reader.condition(*needs, &view.art);
-    if (const auto consumes = row.find("consumes")) plan.consumes = reader.item(*consumes);
+    for (const Row& item : row.listAt("consumes")) plan.consumes.push_back(reader.item(item));
     refusePlain(row.listAt("then"), "remove", "the item that the pass uses up is the stage's 'consumes'");
     plan.then = reader.actions(row.listAt("then"), &view.art, view.kind);
     if (const auto stem = row.find("stem")) plan.stem = stem->text();
