@@ -1,0 +1,94 @@
+// What the pistol collector's manor does beside its walk: where its room's rules differ from the first room's.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/walker.h"
+
+namespace vaultmere::test {
+namespace {
+
+constexpr int collectorsManor = 4;
+
+Json saveWith(const std::string& view, const std::vector<std::string>& flags, const std::vector<int>& kinds = {}) {
+    Json save{{"currentlabel", view}, {"saveCheck", true}};
+    for (const auto& range : flags) {
+        for (const auto& flag : room::expandRange(range)) save[flag] = true;
+    }
+    for (std::size_t slot = 1; slot <= kinds.size(); ++slot) {
+        save["inv" + std::to_string(slot)] = {true, slot, kinds[slot - 1], 1};
+    }
+    return save;
+}
+
+std::string walk() {
+    std::ifstream file(std::string(WALKS_SOURCES) + "/tests/walks/level04.walk");
+    std::ostringstream script;
+    script << file.rdbuf();
+    return script.str();
+}
+
+TEST(CollectorsManor, AGameBegunWithPlayOverASaveEndsWithAReplayThatOffersOnlyPlay) {
+    Game game;
+    Walker walker(game, collectorsManor);
+    Json save = saveWith("zoom3", {"open20", "Clue3_saw"});
+    save["saved"] = "saved";
+    walker.continueFrom(save);
+    walker.play("expect view zoom3");
+    game.pause();
+    walker.enter();
+    walker.play(walk());
+    // Every other level asks a player who is not signed in to sign in, over the rating panel.
+    walker.play("tap clm loginpopup/clbtn ratemepanel/no playagnbtn2");
+    walker.play("expect view start\n expect hidden continue_btn\n expect shown play_btn");
+}
+
+TEST(CollectorsManor, FifteenMilestonesFillTheBarToNinetyNine) {
+    const std::vector<std::string> most{"obj_hit1", "obj_hit2", "open2", "obj_taken1..11"};
+    struct Case {
+        std::vector<std::string> more;
+        int progress;
+    };
+    // Everything but the front door reaches 14, and the door the 15th.
+    for (const Case& next : {Case{{}, 93}, Case{{"open7"}, 99}}) {
+        Game game;
+        Walker walker(game, collectorsManor);
+        std::vector<std::string> flags = most;
+        flags.insert(flags.end(), next.more.begin(), next.more.end());
+        walker.continueFrom(saveWith("main2", flags));
+        walker.play("expect progress " + std::to_string(next.progress));
+    }
+}
+
+// The room's own list of names had the first door key read "Magnifier" and no name for the pistols: every language
+// now names the eight things by what they are.
+TEST(CollectorsManor, EveryLanguageNamesThePistolsAndTheKeys) {
+    struct Case {
+        const char* index;  ///< The player's language, or none chosen.
+        const char* language;
+        std::vector<std::string> names;  ///< Of the wood, the iron key and a pistol.
+    };
+    const std::vector<Case> cases{
+        {"", "", {"Wood", "Key", "Pistol"}},
+        {"1", "english", {"Wood", "Key", "Pistol"}},
+        {"5", "german", {"Holz", "Schlüssel", "Pistole"}},
+        {"19", "Chinesetraditional", {"木頭", "鑰匙", "手槍"}},
+    };
+    for (const Case& next : cases) {
+        Game game;
+        Walker walker(game, collectorsManor);
+        Json player{{"tcoin", 50}, {"Begpop_var", true}, {"dummyvar24", true}, {"gift_Timer_checked", false}};
+        if (*next.index != '\0') player.update({{"str3", next.index}, {"languge", next.language}});
+        game.write("vaultmere3.conf", player.dump());
+        walker.continueFrom(saveWith("main1", {"open20", "obj_taken1", "obj_taken4", "obj_taken8"}, {1, 4, 8}));
+        for (std::size_t slot = 1; slot <= next.names.size(); ++slot) {
+            game.move(game.touchPoint("pos" + std::to_string(slot)));
+            EXPECT_EQ(game.text("name_txt"), next.names[slot - 1]) << next.language << " slot " << slot;
+            game.move({600, 400});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vaultmere::test
