@@ -128,6 +128,13 @@ void HintFollower::followItemHint() {
         return visitor_.drag(slot, use->toStage({}));
     }
     visitor_.note("is told to look at " + item);
+    // One thing is looked at at a time: a player puts the one in hand away first.
+    const auto& views = notes_.level().views;
+    if (const auto here = views.find(visitor_.viewName());
+        here != views.end() && here->second.kind == room::ViewKind::Inspection) {
+        if (!visitor_.tap(visitor_.room().at("closeBtn1"))) throw Fault("the inspection view cannot be closed");
+        visitor_.settle();
+    }
     visitor_.tapAt(slot);
 }
 
