@@ -61,6 +61,49 @@ TEST(CollectorsManor, FifteenMilestonesFillTheBarToNinetyNine) {
     }
 }
 
+TEST(CollectorsManor, AGameLeftWithTheDoorOpenButItsPanelUnclosedReopensThePanelAndEndsOnlyWhenItIsClosed) {
+    Game game;
+    Walker walker(game, collectorsManor);
+    walker.continueFrom(saveWith("main5", {"open20", "open7", "obj_hit1..2", "task1", "task_show"}));
+    // The bar shows the milestones reached, as the panel's 100 is recounted at once.
+    walker.play("expect view main5\n expect shown taskcompl\n expect progress 19");
+    walker.play("tap btclose\n expect view end");
+}
+
+// A puzzle's solve is recorded at the move that decides it; its opening is only shown while its view is.
+TEST(CollectorsManor, ABoardLeftAtOnceAfterItsDecidingMoveIsSolvedAndOpenOnReturn) {
+    struct Case {
+        const char* view;
+        std::vector<std::string> flags;
+        std::vector<std::string> moves;  ///< The last decides it.
+        const char* solved;
+        const char* board;
+        int open;
+    };
+    const std::vector<std::string> turns{"bt1", "bt6", "bt2", "bt6", "bt10", "bt10", "bt9", "bt8", "bt7", "bt8",
+                                         "bt4", "bt5", "bt3", "bt4", "bt5",  "bt2",  "bt3", "bt1", "bt1"};
+    const std::vector<Case> cases{
+        {"zoom4",
+         {"open20", "Clue3_saw"},
+         {"a1", "a9", "a2", "a8", "a3", "a7", "a4", "a6"},
+         "puzzlesolved2",
+         "Symbol12copy3_61",
+         12},
+        {"zoom7", {"open20", "obj_hit18..19"}, turns, "puzzlesolved5", "zm18", 13},
+    };
+    for (const Case& next : cases) {
+        Game game;
+        Walker walker(game, collectorsManor);
+        walker.continueFrom(saveWith(next.view, next.flags));
+        for (std::size_t move = 0; move + 1 < next.moves.size(); ++move) walker.play("tap " + next.moves[move]);
+        game.tap(next.moves.back());
+        game.tap("backbtn");
+        walker.play(std::string("expect ") + next.solved);
+        walker.play(std::string("tap ") + next.view);
+        EXPECT_EQ(game.state(next.board), next.open) << next.view;
+    }
+}
+
 // The room's own list of names had the first door key read "Magnifier" and no name for the pistols: every language
 // now names the eight things by what they are.
 TEST(CollectorsManor, EveryLanguageNamesThePistolsAndTheKeys) {
