@@ -30,9 +30,9 @@ struct Move {
 using Solver = std::function<std::vector<Move>(stage::Clip& prop)>;
 
 struct StagePlan {
-    int to = 1;        ///< The state that the clip plays to when the stage is passed, and then rests in.
-    Condition needs;   ///< Until it holds, a lock does not take its right answer.
-    std::string sets;  ///< The flag that records the pass, if the stage has one.
+    int to = 1;                 ///< The state that the clip plays to when the stage is passed, and then rests in.
+    Condition needs;            ///< Until it holds, a lock does not take its right answer.
+    std::string sets;           ///< The flag that records the pass, if the stage has one.
     std::vector<int> consumes;  ///< The item kinds that the pass uses up, if any.
     Actions then;
     std::string within;  ///< The part of the clip that holds the stage's parts, if not the clip itself.

@@ -109,7 +109,9 @@ int LevelNotes::unitsUsed(int kind, const Json& save) const {
 
 bool LevelNotes::mayBeGone(int kind, const Json& save) const {
     return std::any_of(locks_.begin(), locks_.end(), [&](const auto& view) {
-        const auto consumed = [&](const Lock& lock) { return std::ranges::count(lock.plan->consumes, kind) > 0 && passed(lock, save); };
+        const auto consumed = [&](const Lock& lock) {
+            return std::ranges::count(lock.plan->consumes, kind) > 0 && passed(lock, save);
+        };
         return removes(level_->views.at(view.first), kind) ||
                std::any_of(view.second.begin(), view.second.end(), consumed);
     });
