@@ -178,4 +178,15 @@ std::string Walker::slotOf(const std::string& item) {
     return slot;
 }
 
+Json savedIn(const std::string& view, const std::vector<std::string>& flags, const std::vector<int>& kinds) {
+    Json save{{"currentlabel", view}};
+    for (const auto& range : flags) {
+        for (const auto& flag : room::expandRange(range)) save[flag] = true;
+    }
+    for (std::size_t slot = 1; slot <= kinds.size(); ++slot) {
+        save["inv" + std::to_string(slot)] = {true, slot, kinds[slot - 1], 1};
+    }
+    return save;
+}
+
 }  // namespace vaultmere::test

@@ -58,4 +58,8 @@ private:
     int touchesLeft_ = -1;  ///< None is counted while it is negative.
 };
 
+/// A save of a level in a view, with these flags set (a range such as obj_hit6..9 is each of its flags) and one unit of
+/// each of these item kinds in the first slots.
+Json savedIn(const std::string& view, const std::vector<std::string>& flags, const std::vector<int>& kinds = {});
+
 }  // namespace vaultmere::test

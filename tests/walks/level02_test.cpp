@@ -11,19 +11,11 @@ namespace {
 
 constexpr int captainsHouse = 2;
 
-Json saveWith(const std::string& view, const std::vector<std::string>& flags) {
-    Json save{{"currentlabel", view}};
-    for (const auto& range : flags) {
-        for (const auto& flag : room::expandRange(range)) save[flag] = true;
-    }
-    return save;
-}
-
 TEST(CaptainsHouse, AFinishedGameEndsAtOnceOnContinueAndItsReplayOffersOnlyPlay) {
     Game game;
     Walker walker(game, captainsHouse);
     // Left while the task panel showed both tasks done.
-    walker.continueFrom(saveWith("main3", {"task1..2", "obj_hit1"}));
+    walker.continueFrom(savedIn("main3", {"task1..2", "obj_hit1"}));
     walker.play("expect view end\n expect shown mcGameCong");
     walker.play("tap clm ratemepanel/no playagnbtn2");
     walker.play("expect view start\n expect hidden continue_btn");
@@ -44,7 +36,7 @@ TEST(CaptainsHouse, EveryFlagItSetsFillsTheBarFromThirtyEightMilestones) {
         Walker walker(game, captainsHouse);
         std::vector<std::string> flags = most;
         flags.insert(flags.end(), next.more.begin(), next.more.end());
-        walker.continueFrom(saveWith("main1", flags));
+        walker.continueFrom(savedIn("main1", flags));
         walker.play("expect progress " + std::to_string(next.progress));
     }
 }
@@ -52,7 +44,7 @@ TEST(CaptainsHouse, EveryFlagItSetsFillsTheBarFromThirtyEightMilestones) {
 TEST(CaptainsHouse, ClosingTheGreenBottleAfterTheBlueOneIsOutTakesTheGreenOneAway) {
     Game game;
     Walker walker(game, captainsHouse);
-    Json save = saveWith("main3", {"obj_taken5", "open3"});
+    Json save = savedIn("main3", {"obj_taken5", "open3"});
     save["inv1"] = {true, 1, 5, 1};
     walker.continueFrom(save);
     walker.play(R"(inspect green-bottle
@@ -97,7 +89,7 @@ TEST(CaptainsHouse, ItsLaddersAskForNothingThatIsGoneAndLeadOnWithoutCircles) {
     for (const Case& next : cases) {
         Game game;
         Walker walker(game, captainsHouse);
-        Json save = saveWith(next.view, next.flags);
+        Json save = savedIn(next.view, next.flags);
         save["open20"] = true;
         for (std::size_t slot = 1; slot <= next.kinds.size(); ++slot) {
             save["inv" + std::to_string(slot)] = {true, slot, next.kinds[slot - 1], 1};

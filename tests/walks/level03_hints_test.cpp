@@ -20,17 +20,6 @@ std::vector<std::string> onTheRoad(const std::vector<std::string>& more) {
     return flags;
 }
 
-Json saveWith(const std::string& view, const std::vector<std::string>& flags, const std::vector<int>& kinds) {
-    Json save{{"currentlabel", view}, {"open20", true}};
-    for (const auto& range : flags) {
-        for (const auto& flag : room::expandRange(range)) save[flag] = true;
-    }
-    for (std::size_t slot = 1; slot <= kinds.size(); ++slot) {
-        save["inv" + std::to_string(slot)] = {true, slot, kinds[slot - 1], 1};
-    }
-    return save;
-}
-
 TEST(SmugglersCellar, ItsLaddersPointAtNothingThatIsGoneAndAskForNothingNotYetOwned) {
     constexpr int hacksaw = 5;
     constexpr int diamond = 16;
@@ -95,7 +84,9 @@ TEST(SmugglersCellar, ItsLaddersPointAtNothingThatIsGoneAndAskForNothingNotYetOw
     for (const Case& next : cases) {
         Game game;
         Walker walker(game, smugglersCellar);
-        walker.continueFrom(saveWith(next.view, next.flags, next.kinds));
+        Json save = savedIn(next.view, next.flags, next.kinds);
+        save["open20"] = true;
+        walker.continueFrom(save);
         walker.play(next.first);
         const std::string hint = std::string(game.hint().kind) + " " + std::to_string(game.hint().number);
         EXPECT_EQ(hint, next.hint) << next.why;

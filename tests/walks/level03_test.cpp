@@ -11,14 +11,6 @@ namespace {
 
 constexpr int smugglersCellar = 3;
 
-Json saveWith(const std::string& view, const std::vector<std::string>& flags) {
-    Json save{{"currentlabel", view}};
-    for (const auto& range : flags) {
-        for (const auto& flag : room::expandRange(range)) save[flag] = true;
-    }
-    return save;
-}
-
 std::string walk() {
     std::ifstream file(std::string(WALKS_SOURCES) + "/tests/walks/level03.walk");
     std::ostringstream script;
@@ -29,7 +21,7 @@ std::string walk() {
 TEST(SmugglersCellar, AGameBegunWithPlayOverASaveEndsWithAReplayThatOffersOnlyPlay) {
     Game game;
     Walker walker(game, smugglersCellar);
-    walker.continueFrom(saveWith("zoom13", {"open20", "Clue13_saw"}));
+    walker.continueFrom(savedIn("zoom13", {"open20", "Clue13_saw"}));
     walker.play("expect view zoom13");
     game.pause();
     walker.enter();
@@ -53,7 +45,7 @@ TEST(SmugglersCellar, FiftyFiveMilestonesFillTheBarToNinetyNine) {
         Walker walker(game, smugglersCellar);
         std::vector<std::string> flags = most;
         flags.insert(flags.end(), next.more.begin(), next.more.end());
-        walker.continueFrom(saveWith("main2", flags));
+        walker.continueFrom(savedIn("main2", flags));
         walker.play("expect progress " + std::to_string(next.progress));
     }
 }
@@ -61,7 +53,7 @@ TEST(SmugglersCellar, FiftyFiveMilestonesFillTheBarToNinetyNine) {
 TEST(SmugglersCellar, TheTinderboxStaysUntilItsFirestickIsTakenAndTheHacksawUntilItsBladeIs) {
     Game game;
     Walker walker(game, smugglersCellar);
-    Json save = saveWith("main3", {"open20", "obj_taken5", "obj_taken7", "obj_taken11"});
+    Json save = savedIn("main3", {"open20", "obj_taken5", "obj_taken7", "obj_taken11"});
     save["inv1"] = {true, 1, 11, 1};
     save["inv2"] = {true, 1, 5, 1};
     save["inv3"] = {true, 1, 7, 1};

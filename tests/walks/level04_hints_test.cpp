@@ -19,17 +19,6 @@ std::vector<std::string> allButTheSafe(const std::vector<std::string>& more) {
     return flags;
 }
 
-Json saveWith(const std::string& view, const std::vector<std::string>& flags, const std::vector<int>& kinds) {
-    Json save{{"currentlabel", view}, {"saveCheck", true}, {"open20", true}};
-    for (const auto& range : flags) {
-        for (const auto& flag : room::expandRange(range)) save[flag] = true;
-    }
-    for (std::size_t slot = 1; slot <= kinds.size(); ++slot) {
-        save["inv" + std::to_string(slot)] = {true, slot, kinds[slot - 1], 1};
-    }
-    return save;
-}
-
 TEST(CollectorsManor, ItsLaddersPointAtNothingThatIsGone) {
     struct Case {
         const char* why;
@@ -64,7 +53,9 @@ TEST(CollectorsManor, ItsLaddersPointAtNothingThatIsGone) {
     for (const Case& next : cases) {
         Game game;
         Walker walker(game, collectorsManor);
-        walker.continueFrom(saveWith(next.view, next.flags, next.kinds));
+        Json save = savedIn(next.view, next.flags, next.kinds);
+        save["open20"] = true;
+        walker.continueFrom(save);
         const std::string hint = std::string(game.hint().kind) + " " + std::to_string(game.hint().number);
         EXPECT_EQ(hint, next.hint) << next.why;
     }

@@ -11,17 +11,6 @@ namespace {
 
 constexpr int collectorsManor = 4;
 
-Json saveWith(const std::string& view, const std::vector<std::string>& flags, const std::vector<int>& kinds = {}) {
-    Json save{{"currentlabel", view}, {"saveCheck", true}};
-    for (const auto& range : flags) {
-        for (const auto& flag : room::expandRange(range)) save[flag] = true;
-    }
-    for (std::size_t slot = 1; slot <= kinds.size(); ++slot) {
-        save["inv" + std::to_string(slot)] = {true, slot, kinds[slot - 1], 1};
-    }
-    return save;
-}
-
 std::string walk() {
     std::ifstream file(std::string(WALKS_SOURCES) + "/tests/walks/level04.walk");
     std::ostringstream script;
@@ -32,9 +21,7 @@ std::string walk() {
 TEST(CollectorsManor, AGameBegunWithPlayOverASaveEndsWithAReplayThatOffersOnlyPlay) {
     Game game;
     Walker walker(game, collectorsManor);
-    Json save = saveWith("zoom3", {"open20", "Clue3_saw"});
-    save["saved"] = "saved";
-    walker.continueFrom(save);
+    walker.continueFrom(savedIn("zoom3", {"open20", "Clue3_saw"}));
     walker.play("expect view zoom3");
     game.pause();
     walker.enter();
@@ -56,7 +43,7 @@ TEST(CollectorsManor, FifteenMilestonesFillTheBarToNinetyNine) {
         Walker walker(game, collectorsManor);
         std::vector<std::string> flags = most;
         flags.insert(flags.end(), next.more.begin(), next.more.end());
-        walker.continueFrom(saveWith("main2", flags));
+        walker.continueFrom(savedIn("main2", flags));
         walker.play("expect progress " + std::to_string(next.progress));
     }
 }
@@ -64,7 +51,7 @@ TEST(CollectorsManor, FifteenMilestonesFillTheBarToNinetyNine) {
 TEST(CollectorsManor, AGameLeftWithTheDoorOpenButItsPanelUnclosedReopensThePanelAndEndsOnlyWhenItIsClosed) {
     Game game;
     Walker walker(game, collectorsManor);
-    walker.continueFrom(saveWith("main5", {"open20", "open7", "obj_hit1..2", "task1", "task_show"}));
+    walker.continueFrom(savedIn("main5", {"open20", "open7", "obj_hit1..2", "task1", "task_show"}));
     // The bar shows the milestones reached, as the panel's 100 is recounted at once.
     walker.play("expect view main5\n expect shown taskcompl\n expect progress 19");
     walker.play("tap btclose\n expect view end");
@@ -94,7 +81,7 @@ TEST(CollectorsManor, ABoardLeftAtOnceAfterItsDecidingMoveIsSolvedAndOpenOnRetur
     for (const Case& next : cases) {
         Game game;
         Walker walker(game, collectorsManor);
-        walker.continueFrom(saveWith(next.view, next.flags));
+        walker.continueFrom(savedIn(next.view, next.flags));
         for (std::size_t move = 0; move + 1 < next.moves.size(); ++move) walker.play("tap " + next.moves[move]);
         game.tap(next.moves.back());
         game.tap("backbtn");
@@ -124,7 +111,7 @@ TEST(CollectorsManor, EveryLanguageNamesThePistolsAndTheKeys) {
         Json player{{"tcoin", 50}, {"Begpop_var", true}, {"dummyvar24", true}, {"gift_Timer_checked", false}};
         if (*next.index != '\0') player.update({{"str3", next.index}, {"languge", next.language}});
         game.write("vaultmere3.conf", player.dump());
-        walker.continueFrom(saveWith("main1", {"open20", "obj_taken1", "obj_taken4", "obj_taken8"}, {1, 4, 8}));
+        walker.continueFrom(savedIn("main1", {"open20", "obj_taken1", "obj_taken4", "obj_taken8"}, {1, 4, 8}));
         for (std::size_t slot = 1; slot <= next.names.size(); ++slot) {
             game.move(game.touchPoint("pos" + std::to_string(slot)));
             EXPECT_EQ(game.text("name_txt"), next.names[slot - 1]) << next.language << " slot " << slot;
