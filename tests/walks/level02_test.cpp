@@ -1,10 +1,8 @@
 // What the captain's house does beside its walk: where its room's rules differ from the first room's.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/walker.h"
+#include "walks/walk_file.h"
 
 namespace vaultmere::test {
 namespace {
@@ -100,10 +98,7 @@ TEST(CaptainsHouse, ItsLaddersAskForNothingThatIsGoneAndLeadOnWithoutCircles) {
 }
 
 TEST(CaptainsHouse, OnceTheKeyIsInTheDoorItIsHintedNoMore) {
-    std::ifstream file(std::filesystem::path(WALKS_SOURCES) / "tests/walks/level02.walk");
-    std::ostringstream walk;
-    walk << file.rdbuf();
-    const std::string script = walk.str();
+    const std::string script = walkOf("level02");
     Game game;
     Walker walker(game, captainsHouse);
     walker.enter();

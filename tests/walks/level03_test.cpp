@@ -1,22 +1,13 @@
 // What the smugglers' cellar does beside its walk: where its room's rules differ from the first room's.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/walker.h"
+#include "walks/walk_file.h"
 
 namespace vaultmere::test {
 namespace {
 
 constexpr int smugglersCellar = 3;
-
-std::string walk() {
-    std::ifstream file(std::string(WALKS_SOURCES) + "/tests/walks/level03.walk");
-    std::ostringstream script;
-    script << file.rdbuf();
-    return script.str();
-}
 
 TEST(SmugglersCellar, AGameBegunWithPlayOverASaveEndsWithAReplayThatOffersOnlyPlay) {
     Game game;
@@ -25,7 +16,7 @@ TEST(SmugglersCellar, AGameBegunWithPlayOverASaveEndsWithAReplayThatOffersOnlyPl
     walker.play("expect view zoom13");
     game.pause();
     walker.enter();
-    walker.play(walk());
+    walker.play(walkOf("level03"));
     walker.play("tap clm ratemepanel/no playagnbtn2");
     walker.play("expect view start\n expect hidden continue_btn\n expect shown play_btn");
 }

@@ -1,22 +1,13 @@
 // What the pistol collector's manor does beside its walk: where its room's rules differ from the first room's.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/walker.h"
+#include "walks/walk_file.h"
 
 namespace vaultmere::test {
 namespace {
 
 constexpr int collectorsManor = 4;
-
-std::string walk() {
-    std::ifstream file(std::string(WALKS_SOURCES) + "/tests/walks/level04.walk");
-    std::ostringstream script;
-    script << file.rdbuf();
-    return script.str();
-}
 
 TEST(CollectorsManor, AGameBegunWithPlayOverASaveEndsWithAReplayThatOffersOnlyPlay) {
     Game game;
@@ -25,7 +16,7 @@ TEST(CollectorsManor, AGameBegunWithPlayOverASaveEndsWithAReplayThatOffersOnlyPl
     walker.play("expect view zoom3");
     game.pause();
     walker.enter();
-    walker.play(walk());
+    walker.play(walkOf("level04"));
     // Every other level asks a player who is not signed in to sign in, over the rating panel.
     walker.play("tap clm loginpopup/clbtn ratemepanel/no playagnbtn2");
     walker.play("expect view start\n expect hidden continue_btn\n expect shown play_btn");

@@ -1,10 +1,8 @@
 // Every built-in level has a walk, named after its folder, that plays it from launch to the level-complete panel.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/walker.h"
+#include "walks/walk_file.h"
 
 namespace vaultmere::test {
 namespace {
@@ -23,15 +21,13 @@ std::vector<std::string> levelFolders() {
 class Walk : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Walk, ReachesTheLevelCompletePanel) {
-    std::ifstream file(fs::path(WALKS_SOURCES) / "tests/walks" / (GetParam() + ".walk"));
-    ASSERT_TRUE(file) << GetParam() << " has no walk";
-    std::ostringstream script;
-    script << file.rdbuf();
+    const std::string script = walkOf(GetParam());
+    ASSERT_FALSE(script.empty()) << GetParam() << " has no walk";
 
     Game game;
     Walker walker(game, std::stoi(GetParam().substr(std::string_view("level").size())));
     walker.enter();
-    walker.play(script.str());
+    walker.play(script);
 
     EXPECT_TRUE(game.shown("mcGameCong"));
     EXPECT_EQ(game.level(), Json::object());
