@@ -189,4 +189,20 @@ Json savedIn(const std::string& view, const std::vector<std::string>& flags, con
     return save;
 }
 
+void chooseLanguage(Game& game, const std::string& index, const std::string& language) {
+    Json player{{"tcoin", 50}, {"Begpop_var", true}, {"dummyvar24", true}, {"gift_Timer_checked", false}};
+    if (!index.empty()) player.update({{"str3", index}, {"languge", language}});
+    game.write("vaultmere3.conf", player.dump());
+}
+
+std::vector<std::string> slotNames(Game& game, std::size_t slots) {
+    std::vector<std::string> names;
+    for (std::size_t slot = 1; slot <= slots; ++slot) {
+        game.move(game.touchPoint("pos" + std::to_string(slot)));
+        names.push_back(game.text("name_txt"));
+        game.move({600, 400});
+    }
+    return names;
+}
+
 }  // namespace vaultmere::test

@@ -62,4 +62,11 @@ private:
 /// each of these item kinds in the first slots.
 Json savedIn(const std::string& view, const std::vector<std::string>& flags, const std::vector<int>& kinds = {});
 
+/// Before the game is launched: a returning player who has chosen this language, by its index in the shell's list and
+/// its name, or none while the index is empty.
+void chooseLanguage(Game& game, const std::string& index, const std::string& language);
+
+/// What the inventory's name box shows as the pointer rests over each of the first slots in turn.
+std::vector<std::string> slotNames(Game& game, std::size_t slots);
+
 }  // namespace vaultmere::test

@@ -99,15 +99,9 @@ TEST(CollectorsManor, EveryLanguageNamesThePistolsAndTheKeys) {
     for (const Case& next : cases) {
         Game game;
         Walker walker(game, collectorsManor);
-        Json player{{"tcoin", 50}, {"Begpop_var", true}, {"dummyvar24", true}, {"gift_Timer_checked", false}};
-        if (*next.index != '\0') player.update({{"str3", next.index}, {"languge", next.language}});
-        game.write("vaultmere3.conf", player.dump());
+        chooseLanguage(game, next.index, next.language);
         walker.continueFrom(savedIn("main1", {"open20", "obj_taken1", "obj_taken4", "obj_taken8"}, {1, 4, 8}));
-        for (std::size_t slot = 1; slot <= next.names.size(); ++slot) {
-            game.move(game.touchPoint("pos" + std::to_string(slot)));
-            EXPECT_EQ(game.text("name_txt"), next.names[slot - 1]) << next.language << " slot " << slot;
-            game.move({600, 400});
-        }
+        EXPECT_EQ(slotNames(game, next.names.size()), next.names) << next.language;
     }
 }
 

@@ -140,15 +140,9 @@ TEST(WoodcuttersCabin, EveryKindIsNamedWithTheRoomsSixWordsInThePlayersLanguage)
     for (const Case& next : cases) {
         Game game;
         Walker walker(game, woodcuttersCabin);
-        Json player{{"tcoin", 50}, {"Begpop_var", true}, {"dummyvar24", true}, {"gift_Timer_checked", false}};
-        if (*next.index != '\0') player.update({{"str3", next.index}, {"languge", next.language}});
-        game.write("vaultmere3.conf", player.dump());
+        chooseLanguage(game, next.index, next.language);
         walker.continueFrom(savedIn("main1", {"open20"}, {6, 3, 16, 12, 17}));
-        for (std::size_t slot = 1; slot <= next.names.size(); ++slot) {
-            game.move(game.touchPoint("pos" + std::to_string(slot)));
-            EXPECT_EQ(game.text("name_txt"), next.names[slot - 1]) << next.language << " slot " << slot;
-            game.move({600, 400});
-        }
+        EXPECT_EQ(slotNames(game, next.names.size()), next.names) << next.language;
     }
 }
 
