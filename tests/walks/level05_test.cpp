@@ -145,6 +145,16 @@ TEST(WoodcuttersCabin, TokensDroppedOnTheWholeDeviceFillItsSockets) {
     }
 }
 
+TEST(WoodcuttersCabin, TheNailedCrateTakesTheAxeAnywhereOnIt) {
+    for (const Point where : {Point{586, 290}, Point{586, 460}, Point{760, 610}}) {  // its lid, and its front
+        Game game;
+        Walker walker(game, woodcuttersCabin);
+        walker.continueFrom(savedIn("zoom5", {"open20"}, {8}));
+        game.drag(game.touchPoint("pos1"), where);
+        EXPECT_NO_THROW(walker.play("expect obj_hit2")) << where.x << " " << where.y;
+    }
+}
+
 TEST(WoodcuttersCabin, ThirtyEightMilestonesFillTheBarToNinetyNine) {
     const std::vector<std::string> worked{"Clue1_saw", "Clue9_saw", "Clue13_saw", "Clue131_saw",
                                           "open1",     "open5",     "obj_hit4",   "obj_hit21..25"};
