@@ -84,29 +84,6 @@ TEST_F(FamilyTest, AnyTwoTilesSwapATileWithItselfTooAndInputStaysOn) {
     EXPECT_THAT(states("a", 3), ElementsAre(1, 1, 2));
 }
 
-// A quick finger presses again while the last move is still on its way; the press waits for it and is not lost.
-TEST(FamilyRoom, PressesMadeWhileAPieceMovesAreTakenAsItLands) {
-    struct Case {
-        const char* view;
-        std::vector<const char*> presses;  ///< With no time between them: the first is a move, the last solves.
-        const char* solved;
-    };
-    const std::vector<Case> cases{
-        {"zoom1", {"q1", "q2"}, "puzzlesolved1"},
-        {"zoom3", {"a1", "a2", "a2", "a3"}, "puzzlesolved3"},
-    };
-    for (const Case& next : cases) {
-        Game game;
-        game.bundle("Game1.vpk", FAMILY_ROOM);
-        Walker walker{game, 1, FAMILY_ROOM};
-        walker.continueFrom({{"currentlabel", next.view}});
-        for (const char* press : next.presses) game.tap(press);
-        walker.play(std::string("expect not ") + next.solved);
-        game.wait(2s);
-        EXPECT_NO_THROW(walker.play(std::string("expect ") + next.solved)) << next.view;
-    }
-}
-
 TEST_F(FamilyTest, AWrongTileClearsThePanelAMomentLater) {
     resume("zoom4");
     game.tap("s1");

@@ -10,7 +10,6 @@
 // start afresh, and the store only records the moves.
 #include "room/puzzles/swap_board.h"
 
-#include <deque>
 #include <numeric>
 #include <optional>
 
@@ -55,9 +54,8 @@ private:
         for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->jumpTo(board_.pictures()[i]);
     }
 
-    /// A press made while two tiles are still changing places waits for them, so that a quick finger loses none.
     void press(std::size_t tile) {
-        if (moving_) return waiting_.push_back(tile);
+        if (moving_) return;
         if (!selected_) {
             selected_ = tile;
             showChoice(tile, true);
@@ -103,18 +101,7 @@ private:
         other.bringToFront();
         moving_ = true;
         prop_.visit().tween(one, homeOfOne, moveLength);
-        prop_.visit().tween(other, homeOfOther, moveLength, [this] { landed(); });
-    }
-
-    /// Once the picture is whole, the presses that wait are dropped.
-    void landed() {
-        moving_ = false;
-        if (board_.solved()) waiting_.clear();
-        while (!moving_ && !waiting_.empty()) {
-            const std::size_t tile = waiting_.front();
-            waiting_.pop_front();
-            press(tile);
-        }
+        prop_.visit().tween(other, homeOfOther, moveLength, [this] { moving_ = false; });
     }
 
     SwapBoard board_;
@@ -122,7 +109,6 @@ private:
     std::vector<stage::Clip*> tiles_;
     std::optional<std::size_t> selected_;
     bool moving_ = false;
-    std::deque<std::size_t> waiting_;
 };
 
 std::vector<int> shownPictures(stage::Clip& prop, std::size_t count) {

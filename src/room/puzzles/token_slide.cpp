@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <deque>
 #include <limits>
 #include <map>
 #include <queue>
@@ -306,9 +305,8 @@ private:
         for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->jumpTo(board_.rules.layout()[i]);
     }
 
-    /// A press made while a token is still riding waits for it, so that a quick finger loses none.
     void press(int number) {
-        if (moving_) return waiting_.push_back(number);
+        if (moving_) return;
         if (board_.pick == Pick::None) {
             if (const int gap = board_.rules.gapFor(number); gap != 0) slide(number, gap);
             return;
@@ -364,16 +362,9 @@ private:
         clip.play(path.first, path.last);
     }
 
-    /// Once the goal is reached, the presses that wait are dropped.
     void arrive(int into) {
         moving_ = false;
         cell(into).jumpTo(board_.rules.state(into));
-        if (board_.rules.solved()) waiting_.clear();
-        while (!moving_ && !waiting_.empty()) {
-            const int number = waiting_.front();
-            waiting_.pop_front();
-            press(number);
-        }
     }
 
     Board board_;
@@ -381,7 +372,6 @@ private:
     stage::Clip* piece_;
     int picked_ = 0;
     bool moving_ = false;
-    std::deque<int> waiting_;
     int rides_ = 0;
 };
 
