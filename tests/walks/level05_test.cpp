@@ -17,26 +17,6 @@ Json beforeTheDoor() {
                    {3});
 }
 
-// The ring's pieces slid onto their outlines; the last slide decides it.
-std::vector<std::string> ringSlides() {
-    return {"zm17/q1", "zm17/q2", "zm17/q3", "zm17/q4", "zm17/q5", "zm17/q1", "zm17/q2"};
-}
-
-// The landscape's tiles swapped to their colours; the last swap decides it.
-std::vector<std::string> landscapeSwaps() {
-    std::vector<std::string> swaps;
-    for (int place = 1; place <= 13; ++place) {
-        // The sky's places and the pines' first take their colours from the pines' and the drifts' places.
-        swaps.push_back("zm10/a" + std::to_string(place));
-        swaps.push_back("zm10/a" + std::to_string(place == 13 ? 26 : place + 13));
-    }
-    for (int place = 14; place <= 25; ++place) {
-        swaps.push_back("zm10/a" + std::to_string(place));
-        swaps.push_back("zm10/a" + std::to_string(place + 13));
-    }
-    return swaps;
-}
-
 TEST(WoodcuttersCabin, AContinuedGameThatIsFinishedEndsWithAReplayThatOffersOnlyPlay) {
     Game game;
     Walker walker(game, woodcuttersCabin);
@@ -88,9 +68,23 @@ TEST(WoodcuttersCabin, ABoardLeftAtOnceAfterItsDecidingMoveIsSolvedAndItsDeviceO
         const char* device;  ///< In the parent close-up, and its open state.
         int open;
     };
-    const std::vector<std::string> swaps = landscapeSwaps();
+    std::vector<std::string> swaps;
+    for (int place = 1; place <= 13; ++place) {
+        // The sky's places and the pines' first take their colours from the pines' and the drifts' places.
+        swaps.push_back("zm10/a" + std::to_string(place));
+        swaps.push_back("zm10/a" + std::to_string(place == 13 ? 26 : place + 13));
+    }
+    for (int place = 14; place <= 25; ++place) {
+        swaps.push_back("zm10/a" + std::to_string(place));
+        swaps.push_back("zm10/a" + std::to_string(place + 13));
+    }
     const std::vector<Case> cases{
-        {"zoom19", {"open20", "obj_hit17..19"}, ringSlides(), "puzzlesolved4", "Symbol16_160", 15},
+        {"zoom19",
+         {"open20", "obj_hit17..19"},
+         {"zm17/q1", "zm17/q2", "zm17/q3", "zm17/q4", "zm17/q5", "zm17/q1", "zm17/q2"},
+         "puzzlesolved4",
+         "Symbol16_160",
+         15},
         {"zoom20", {"open20", "obj_hit10..12"}, swaps, "puzzlesolved8", "Symbol43_131", 14},
     };
     for (const Case& next : cases) {
@@ -106,42 +100,6 @@ TEST(WoodcuttersCabin, ABoardLeftAtOnceAfterItsDecidingMoveIsSolvedAndItsDeviceO
         game.tap("backbtn");
         game.wait(std::chrono::milliseconds(2000));
         EXPECT_EQ(game.view(), next.view == std::string("zoom19") ? "main3" : "main2") << next.view;
-    }
-}
-
-// The sky wheel and the landscape cupboard take their tokens in the close-up of the whole device too, and the closer
-// view's game is then ready to be played.
-TEST(WoodcuttersCabin, TokensDroppedOnTheWholeDeviceFillItsSockets) {
-    struct Case {
-        const char* view;
-        const char* device;
-        std::vector<int> kinds;
-        std::vector<const char*> tokens;
-        const char* closer;
-        std::vector<std::string> game;
-        const char* solved;
-    };
-    const std::vector<Case> cases{
-        {"zoom7", "Symbol16_160", {9, 10, 11}, {"sun", "moon", "star"}, "zoom19", ringSlides(), "puzzlesolved4"},
-        {"zoom12",
-         "Symbol43_131",
-         {12, 13, 14},
-         {"heart", "pine", "snowflake"},
-         "zoom20",
-         landscapeSwaps(),
-         "puzzlesolved8"},
-    };
-    for (const Case& next : cases) {
-        Game game;
-        Walker walker(game, woodcuttersCabin);
-        walker.continueFrom(savedIn(next.view, {"open20"}, next.kinds));
-        for (const char* token : next.tokens) {
-            walker.play(std::string("use ") + token + " on " + next.device + "\n expect not holding " + token);
-        }
-        walker.play(std::string("tap ") + next.closer);
-        for (const std::string& move : next.game) walker.play("tap " + move);
-        game.wait(std::chrono::milliseconds(1000));
-        walker.play(std::string("expect ") + next.solved);
     }
 }
 

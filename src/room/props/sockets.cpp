@@ -4,9 +4,6 @@
 //     sockets: {items: [ruby, leaf], flags: obj_hit20..21}       each socket takes an item of its own
 //     sockets: {item: coin, flags: obj_hit6..9, anywhere: true}  a drop anywhere on the group fills the first empty one
 //     sockets: {mirror: obj_hit15..19}            only shows sockets that are filled in another view
-//     sockets: {mirror: obj_hit15..17, items: [sun, moon, star], anywhere: true}
-//                                                 and takes their items here too, for the player who drops them on
-//                                                 the far view of the same thing
 //     sockets: {item: diamond, flags: obj_hit13..16, replays: true}
 //                                                 a spare unit dropped on the full group plays its opening again, and
 //                                                 is kept
@@ -87,22 +84,17 @@ std::vector<int> kindsOf(const StageSource& source, std::size_t sockets) {
 void readSockets(const StageSource& source) {
     const Row& row = source.row;
     const auto mirror = row.find("mirror");
-    row.allow(mirror ? Row::Keys{"mirror", "item", "items", "anywhere"}
-                     : Row::Keys{"item", "items", "flags", "anywhere", "replays"});
+    row.allow(mirror ? Row::Keys{"mirror"} : Row::Keys{"item", "items", "flags", "anywhere", "replays"});
     const auto flags = mirror ? source.reader.flagsToRead(*mirror) : source.reader.flagsToSet(row["flags"]);
     const std::string stem = source.stem();
     for (std::size_t number = 1; number <= flags.size(); ++number) source.part(numbered(stem, number), 2);
-    const bool takesItems = !mirror || row.find("item") || row.find("items");
-    const std::vector<int> kinds = takesItems ? kindsOf(source, flags.size()) : std::vector(flags.size(), noItem);
+    const std::vector<int> kinds = mirror ? std::vector(flags.size(), noItem) : kindsOf(source, flags.size());
     if (!mirror) source.takesNeeds();
 
     std::vector<Socket> sockets;
     for (std::size_t i = 0; i < flags.size(); ++i) sockets.push_back({kinds[i], flags[i]});
     source.plan.passed = Condition::allOf(flags);
-    source.skin<SocketsSkin>(sockets, stem, row.says("anywhere"));
-    // The explorer counts the units that the filled sockets took, by the kind of each; a mirror's are counted where
-    // its flags are set.
-    if (mirror) return;
+    // The explorer counts the units that the filled sockets took, by the kind of each.
     const bool oneKind = std::all_of(kinds.begin(), kinds.end(), [&](int kind) { return kind == kinds.front(); });
     source.plan.usesUp = oneKind ? kinds.front() : noItem;
     if (!oneKind) {
@@ -112,6 +104,7 @@ void readSockets(const StageSource& source) {
         if (!oneKind) row["replays"].fail("only sockets that all take one item can replay for a spare unit");
         source.plan.replaysFor = kinds.front();
     }
+    source.skin<SocketsSkin>(sockets, stem, row.says("anywhere"));
 }
 
 }  // namespace vaultmere::room
