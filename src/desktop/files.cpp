@@ -80,11 +80,10 @@ bool keepCopy(const fs::path& path, const fs::path& copy) {
         const auto bytes = readFile(path);
         return bytes && replaceFile(copy, *bytes);
     }
-    if (::rename(temporary->c_str(), copy.c_str()) != 0) {
-        ::unlink(temporary->c_str());
-        return false;
-    }
-    return true;
+    const bool renamed = ::rename(temporary->c_str(), copy.c_str()) == 0;
+    // Where the copy is already another name of the same file, the rename leaves both names in place.
+    ::unlink(temporary->c_str());
+    return renamed;
 }
 
 int removeUnfinishedWrites(const fs::path& folder) {

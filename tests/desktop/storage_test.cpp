@@ -80,6 +80,16 @@ TEST_F(FileStorageTest, ACopyKeepsWhatTheFileHeldAndARenameMovesIt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+// A failed write leaves the copy as a second name of the file itself, and the next copy must not leave a third.
+TEST_F(FileStorageTest, ACopyOntoAnotherNameOfTheSameFileLeavesNothingBehind) {
+    ASSERT_TRUE(storage.write("save", "old"));
+    for (int copies = 0; copies < 3; ++copies) ASSERT_TRUE(storage.keepCopy("save", "save.good"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("save", "save.good"));
+    EXPECT_EQ(storage.read("save.good"), "old");
+}
+
 TEST_F(FileStorageTest, WhatAKilledWriteLeftIsRemovedAtTheNextLaunch) {
     ASSERT_TRUE(storage.write("save", "whole"));
     ASSERT_TRUE(replaceFile(folder / "save.part-Ab12Cd", "half"));
