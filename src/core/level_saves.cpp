@@ -1,5 +1,7 @@
 #include "core/level_saves.h"
 
+#include <algorithm>
+
 namespace vaultmere::core {
 namespace {
 
@@ -13,6 +15,18 @@ bool exists(int level) {
 
 std::size_t rangeOf(int level) {
     return static_cast<std::size_t>((level - 1) / levelsInRange);
+}
+
+/// What the game writes in a range file: the save objects of at least one of its levels, and nothing else.
+bool holdsSavesOfRange(const Json& object, std::size_t range) {
+    const auto ofRange = [range](const auto& entry) {
+        for (int level = 1; level <= lastLevel; ++level) {
+            if (entry.key() == levelName(level)) return rangeOf(level) == range && entry.value().is_object();
+        }
+        return false;
+    };
+    const auto entries = object.items();
+    return !object.empty() && std::all_of(entries.begin(), entries.end(), ofRange);
 }
 
 }  // namespace
@@ -38,18 +52,21 @@ bool LevelSaves::Range::write() {
 }
 
 LevelSaves::LevelSaves(platform::Storage& storage, platform::Log& log, SavedState& state, const Player& player)
-    : storage_(storage), state_(state), player_(player), watch_(state.onRestore([this] { adoptRanges(); })) {
+    : storage_(storage), state_(state), player_(player), watch_(state.onAdopt([this] { adoptRanges(); })) {
     for (const std::string span : {"1to20", "21to40", "41to60", "61to80", "81to101"}) {
         const std::string key = "Object" + span;
         Range& range = ranges_.emplace_back(
             Range{key, {storage, log, "File" + span + ".conf", [&state] { state.writeFailed(); }}, {}, {}});
+        const auto accept = [index = ranges_.size() - 1](const Json& object) {
+            return holdsSavesOfRange(object, index);
+        };
         // The state file carries the range of an unfinished level.
-        const ObjectFile::Fallback inStateFile{std::string(SavedState::file) + "'s " + key, [&state, key] {
+        const ObjectFile::Fallback inStateFile{std::string(SavedState::file) + "'s " + key, [&state, key, accept] {
                                                    const Json* copy = state.restorable(key);
-                                                   return copy != nullptr && copy->is_object() ? std::optional(*copy)
-                                                                                               : std::nullopt;
+                                                   return copy != nullptr && accept(*copy) ? std::optional(*copy)
+                                                                                           : std::nullopt;
                                                }};
-        range.fill(range.file.read(ObjectFile::anyObject, inStateFile).value_or(Json::object()));
+        range.fill(range.file.read(accept, inStateFile).value_or(Json::object()));
         range.written = range.object();
     }
     finishCompletion();
@@ -65,6 +82,11 @@ void LevelSaves::finishCompletion() {
         if (found != range.saves.end() && !found->second->empty()) {
             found->second = std::make_shared<Json>(Json::object());
             range.write();
+            // The state file's copy of the range is the last resort of a damaged range file, so it is emptied too.
+            if (state_.restorable(range.key) != nullptr) {
+                state_.link(range.key, [&range] { return range.object(); });
+                state_.write();
+            }
         }
     }
     storage_.remove(completionFile);
@@ -107,7 +129,8 @@ void LevelSaves::completing(int level) {
 void LevelSaves::adoptRanges() {
     for (Range& range : ranges_) {
         const Json* adopted = state_.restorable(range.key);
-        if (adopted == nullptr || !adopted->is_object()) continue;
+        // An empty range would read as damage at the next launch, and the saves it replaced would come back.
+        if (adopted == nullptr || !adopted->is_object() || adopted->empty()) continue;
         range.fill(*adopted);
         range.write();
         state_.link(range.key, [&range] { return range.object(); });

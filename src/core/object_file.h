@@ -29,8 +29,15 @@ public:
 
     /// Nothing if the file is new, as a missing file then becomes. A damaged one is set aside under another name and
     /// logged, and its good copy or else the fallback read instead; an object that it refuses is given back only when
-    /// neither holds one that it accepts.
+    /// neither holds one that it accepts. A file that the game wrote carries a checksum, so that damage that still
+    /// parses is found too; one without it is read as it is.
     std::optional<Json> read(const Accept& accept = anyObject, const Fallback& fallback = {});
+    /// What the good copy holds, if it is intact and accepted.
+    std::optional<Json> goodCopy(const Accept& accept) const;
+    /// The object read from the file turned out unusable, though it parsed: it is kept aside as NAME.damaged. With
+    /// `replaced`, the caller goes on with the good copy, and the file is written afresh; without, it goes on with what
+    /// it could use of the file, and the good copy is left as it is for the rest of the launch.
+    void setAside(bool replaced);
 
     /// Keeps what the file holds as its good copy, if it holds what the game wrote, and replaces it. A failure is
     /// logged once until a write succeeds. A file that could not be read is left alone, since it may still hold
@@ -52,6 +59,7 @@ private:
     std::string name_;
     std::function<void()> failed_;
     std::optional<std::string> held_;  ///< What the file holds, if it is what the game read there or wrote.
+    bool keepsCopies_ = true;          ///< False once the file holds what came from damage.
     bool unreadable_ = false;
     bool failing_ = false;
 };

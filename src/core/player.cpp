@@ -14,10 +14,10 @@ std::string levelName(int level) {
 }
 
 Player::Player(SavedState& state)
-    : totalCoins(state, SavedState::tcoin, startingCoins),
-      NewTotalKeyCount(state, "NewTotalKeyCount"),
-      SessionNumber(state, "SessionNumber"),
-      levels_completed_totally(state, "levels_completed_totally"),
+    : totalCoins(state, SavedState::tcoin, startingCoins, notNegative),
+      NewTotalKeyCount(state, "NewTotalKeyCount", 0, notNegative),
+      SessionNumber(state, "SessionNumber", 0, notNegative),
+      levels_completed_totally(state, "levels_completed_totally", 0, notNegative),
       Beginner_var(state, "Beginner_var"),
       Expert_var(state, "Expert_var"),
       state_(state),

@@ -10,6 +10,11 @@
 
 namespace vaultmere::core {
 
+/// For counts and balances, which are never stored below zero.
+inline bool notNegative(const int& value) {
+    return value >= 0;
+}
+
 // Each gives false, and leaves the field alone, for a value that is not of the field's kind.
 bool convert(const Json& stored, bool& field);
 bool convert(const Json& stored, int& field);  ///< Also from decimal text. Refuses what would overflow when added to.
@@ -33,10 +38,14 @@ bool convert(const Json& stored, std::vector<T>& field) {
 template <typename T>
 class Saved {
 public:
-    Saved(SavedState& state, std::string key, T initial = {})
+    /// Whether a value of the right kind is one that the game could have stored.
+    using Valid = bool (*)(const T& value);
+
+    Saved(SavedState& state, std::string key, T initial = {}, Valid valid = nullptr)
         : state_(state),
           key_(std::move(key)),
           value_(std::move(initial)),
+          valid_(valid),
           watch_(state.onRestore([this] { restore(); })) {
         restore();
     }
@@ -64,13 +73,17 @@ public:
 
 private:
     void restore() {
-        const Json* stored = state_.restorable(key_);
-        if (stored != nullptr && !convert(*stored, value_)) state_.logUnusable(key_);
+        const auto usable = [this](const Json& stored) {
+            T value = value_;  // A map stays a map, and a list a list.
+            return convert(stored, value) && (valid_ == nullptr || valid_(value));
+        };
+        if (const Json* stored = state_.restorable(key_, usable)) convert(*stored, value_);
     }
 
     SavedState& state_;
     std::string key_;
     T value_;
+    Valid valid_;
     std::shared_ptr<void> watch_;
 };
 

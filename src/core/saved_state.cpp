@@ -5,6 +5,19 @@
 namespace vaultmere::core {
 namespace {
 
+std::shared_ptr<void> listen(std::vector<std::weak_ptr<std::function<void()>>>& listeners, std::function<void()> call) {
+    std::erase_if(listeners, [](const auto& listener) { return listener.expired(); });
+    auto handle = std::make_shared<std::function<void()>>(std::move(call));
+    listeners.push_back(handle);
+    return handle;
+}
+
+void callEach(const std::vector<std::weak_ptr<std::function<void()>>>& listeners) {
+    for (const auto& listener : std::vector(listeners)) {
+        if (const auto call = listener.lock()) (*call)();
+    }
+}
+
 /// Older saved games have a key for each level where there is now one list.
 void upgrade(Json& object) {
     Json entered{0};
@@ -26,6 +39,7 @@ SavedState::SavedState(platform::Storage& storage, platform::Log& log, stage::St
     if (!stored) return;
     object_ = std::move(*stored);
     if (object_.contains(tcoin)) {
+        fromFile_ = true;
         restoreFields();
     } else {
         file_.clear();  // Its keys come back with the next write, and restore at the next launch.
@@ -60,22 +74,55 @@ Json SavedState::contents() const {
 bool SavedState::adopt(Json object) {
     if (!object.is_object() || !object.contains(tcoin)) return false;
     object_ = std::move(object);
+    fromFile_ = false;
     links_.clear();
     restoreFields();
+    callEach(adopters_);
     return true;
 }
 
 void SavedState::restoreFields() {
     accepted_ = true;
     upgrade(object_);
-    for (const auto& restorer : std::vector(restorers_)) {
-        if (const auto restore = restorer.lock()) (*restore)();
-    }
+    callEach(restorers_);
 }
 
 const Json* SavedState::restorable(const std::string& key) const {
     const auto found = object_.find(key);
     return accepted_ && found != object_.end() ? &*found : nullptr;
+}
+
+const Json* SavedState::restorable(const std::string& key, const Usable& usable) {
+    const auto found = object_.find(key);
+    if (!accepted_ || found == object_.end()) return nullptr;
+    if (usable(*found)) return &*found;
+    if (!std::exchange(fromFile_, false)) {
+        logUnusable(key);
+        return nullptr;
+    }
+    if (!readGoodCopyFor(key, usable)) return nullptr;
+    const auto instead = object_.find(key);
+    return instead != object_.end() && usable(*instead) ? &*instead : nullptr;
+}
+
+// A file that parses can still hold what the game never wrote there. Then it is damaged like one that does not parse,
+// and a value in its place would be written over the good copy with the next two writes.
+bool SavedState::readGoodCopyFor(const std::string& key, const Usable& usable) {
+    auto good = file_.goodCopy([&](const Json& object) {
+        const auto found = object.find(key);
+        return object.contains(tcoin) && (found == object.end() || usable(*found));
+    });
+    const std::string line = std::string(file) + " holds an unusable '" + key + "'; it is kept as " + file + ".damaged";
+    if (!good) {
+        file_.setAside(false);
+        log_.write(line + ", and nothing can stand in for it");
+        return false;
+    }
+    file_.setAside(true);
+    log_.write(line + ", and " + file + ".good is read instead");
+    object_ = std::move(*good);
+    restoreFields();
+    return true;
 }
 
 void SavedState::put(const std::string& key, Json value) {
@@ -91,10 +138,11 @@ void SavedState::link(const std::string& key, std::function<Json()> value) {
 }
 
 std::shared_ptr<void> SavedState::onRestore(std::function<void()> restore) {
-    std::erase_if(restorers_, [](const auto& restorer) { return restorer.expired(); });
-    auto handle = std::make_shared<std::function<void()>>(std::move(restore));
-    restorers_.push_back(handle);
-    return handle;
+    return listen(restorers_, std::move(restore));
+}
+
+std::shared_ptr<void> SavedState::onAdopt(std::function<void()> adopted) {
+    return listen(adopters_, std::move(adopted));
 }
 
 void SavedState::writeFailed() {

@@ -41,6 +41,21 @@ struct Disk : platform::Storage, platform::Log {
     bool full = false;
 };
 
+/// The file's text as it would be if edited from outside: changed, and without its checksum.
+std::string unsealed(const std::string& text, const std::function<void(Json&)>& change) {
+    Json object = Json::parse(text);
+    object.erase("checksum");
+    change(object);
+    return object.dump();
+}
+
+/// One bit of the first `digit` in the text turned over, so that the text still parses.
+std::string flipped(std::string text, char digit) {
+    const auto at = text.find(digit);
+    text[at] = static_cast<char>(text[at] ^ 1);
+    return text;
+}
+
 struct Launch {
     explicit Launch(Disk& disk) : state(disk, disk, stage), saves(disk, disk, state, player) {}
 
@@ -167,7 +182,10 @@ TEST(SavedState, ADamagedFileIsSetAsideAndTheGoodCopyThatItHeldBeforeIsRead) {
         {[](std::string whole) { return whole.substr(0, whole.size() - 1); }, "is not JSON"},
         {[](std::string whole) { return whole.replace(0, 1, 1, static_cast<char>(whole[0] ^ 1)); }, "is not JSON"},
         {[](const std::string&) { return std::string(); }, "is empty"},
-        {[](std::string whole) { return whole.replace(whole.find("tcoin"), 5, "tcoio"); }, "holds no saved game"},
+        {[](std::string whole) { return whole.replace(whole.find("tcoin"), 5, "tcoio"); },
+         "does not match its checksum"},
+        {[](const std::string& whole) { return unsealed(whole, [](Json& object) { object.erase("tcoin"); }); },
+         "holds no saved game"},
     };
     for (const auto& [damage, fault] : damages) {
         SCOPED_TRACE(fault);
@@ -190,6 +208,61 @@ TEST(SavedState, ADamagedFileIsSetAsideAndTheGoodCopyThatItHeldBeforeIsRead) {
         EXPECT_THAT(disk.log, testing::ElementsAre(
                                   testing::AllOf(testing::StartsWith(SavedState::file), testing::HasSubstr(fault))));
     }
+}
+
+// A value that the game could never have stored is damage, though the file parses: the good copy stands in, and the
+// damage never reaches the good copy.
+TEST(SavedState, AValueThatParsesButCouldNotHaveBeenStoredIsDamageToo) {
+    const std::vector<std::pair<std::string, std::function<std::string(const std::string&)>>> damages{
+        {"coins as text", [](auto& text) { return unsealed(text, [](Json& o) { o["tcoin"] = "lots"; }); }},
+        {"coins beyond counting", [](auto& text) { return unsealed(text, [](Json& o) { o["tcoin"] = 1e12; }); }},
+        {"coins below zero", [](auto& text) { return unsealed(text, [](Json& o) { o["tcoin"] = -5; }); }},
+        {"keys below zero", [](auto& text) { return unsealed(text, [](Json& o) { o["NewTotalKeyCount"] = -1; }); }},
+        {"completions as a list", [](auto& text) { return unsealed(text, [](Json& o) { o["completed"] = {1}; }); }},
+        {"a digit of the balance turned over", [](auto& text) { return flipped(text, '7'); }},
+    };
+    for (const auto& [damage, change] : damages) {
+        SCOPED_TRACE(damage);
+        Disk disk;
+        {
+            Launch first(disk);
+            first.player.totalCoins.set(700);
+            first.player.markCompleted(4);
+            first.state.write();
+            first.player.totalCoins.set(777);
+            first.state.write();
+        }
+        const std::string damaged = change(disk.files.at(SavedState::file));
+        disk.files[SavedState::file] = damaged;
+        disk.log.clear();
+        {
+            Launch next(disk);
+            EXPECT_EQ(*next.player.totalCoins, 700);
+            EXPECT_TRUE(next.player.hasCompleted(4));
+            next.state.write();
+            next.state.write();
+        }
+        EXPECT_EQ(disk.files.at(std::string(SavedState::file) + ".damaged"), damaged);
+        EXPECT_EQ(disk.object(std::string(SavedState::file) + ".good")["tcoin"], 700);
+        EXPECT_EQ(*Launch(disk).player.totalCoins, 700);
+        ASSERT_EQ(disk.log.size(), 1U);
+        EXPECT_THAT(disk.log[0], testing::AllOf(testing::StartsWith(SavedState::file), testing::HasSubstr(".good")));
+    }
+}
+
+TEST(SavedState, WithNoGoodCopyADamagedValueCostsOnlyItselfAndReachesNoGoodCopy) {
+    Disk disk;
+    disk.files[SavedState::file] = R"({"tcoin": -40, "NewTotalKeyCount": 3})";
+    {
+        Launch launch(disk);
+        EXPECT_EQ(*launch.player.totalCoins, Player::startingCoins);
+        EXPECT_EQ(*launch.player.NewTotalKeyCount, 3);
+        launch.state.write();
+        launch.state.write();
+    }
+    EXPECT_FALSE(disk.exists(std::string(SavedState::file) + ".good"));
+    EXPECT_EQ(disk.files.at(std::string(SavedState::file) + ".damaged"), R"({"tcoin": -40, "NewTotalKeyCount": 3})");
+    EXPECT_THAT(disk.log, testing::ElementsAre(testing::HasSubstr("nothing can stand in for it")));
 }
 
 TEST(SavedState, AChangeIsWrittenWithinASecondOnceTheLaunchHasWrittenTheFile) {
@@ -266,6 +339,34 @@ TEST(LevelSaves, ADamagedRangeFileFallsBackToItsGoodCopyAndThenToTheStateFile) {
     }
 }
 
+TEST(LevelSaves, ARangeFileThatParsesButHoldsNoSavesOfItsLevelsFallsBackToItsGoodCopy) {
+    const std::vector<std::pair<std::string, std::function<std::string(const std::string&)>>> damages{
+        {"an empty object", [](auto&) { return std::string("{}"); }},
+        {"a level that is not an object", [](auto&) { return std::string(R"({"Game5": [1]})"); }},
+        {"a level of another range", [](auto&) { return std::string(R"({"Game25": {"saveCheck": true}})"); }},
+        {"a flag's name turned over", [](auto& text) { return flipped(text, '2'); }},
+    };
+    for (const auto& [damage, change] : damages) {
+        SCOPED_TRACE(damage);
+        Disk disk;
+        {
+            Launch first(disk);
+            const LevelSave save = first.saves.take(5);
+            (*save)["saveCheck"] = true;
+            first.saves.store(5, save);
+            (*save)["open2"] = true;
+            first.saves.store(5, save);
+            first.state.write();
+        }
+        disk.files["File1to20.conf"] = change(disk.files.at("File1to20.conf"));
+        disk.log.clear();
+
+        EXPECT_EQ(*Launch(disk).saves.take(5), (Json{{"saveCheck", true}}));
+        EXPECT_THAT(disk.log, testing::ElementsAre(testing::AllOf(testing::StartsWith("File1to20.conf"),
+                                                                  testing::HasSubstr(".good is read instead"))));
+    }
+}
+
 TEST(LevelSaves, ACompletionCutShortLeavesTheLevelEitherCompletedAndEmptiedOrAsItWas) {
     for (const bool completionWritten : {true, false}) {
         SCOPED_TRACE(completionWritten);
@@ -286,6 +387,23 @@ TEST(LevelSaves, ACompletionCutShortLeavesTheLevelEitherCompletedAndEmptiedOrAsI
         EXPECT_FALSE(disk.exists("completing"));
     }
 
+    Disk disk;
+    {
+        Launch first(disk);
+        const LevelSave save = first.saves.take(3);
+        (*save)["saveCheck"] = true;
+        first.saves.store(3, save);
+        first.saves.completing(3);
+        first.player.markCompleted(3);
+        first.state.write();
+    }
+    { const Launch repairing(disk); }
+    // The state file's copy of the range is the last that stands in for a damaged range file.
+    disk.files["File1to20.conf"] = disk.files["File1to20.conf.good"] = "{";
+    EXPECT_FALSE(Launch(disk).saves.take(3)->contains("saveCheck"));
+}
+
+TEST(LevelSaves, AWholeCompletionLeavesNoJournal) {
     Disk disk;
     Launch whole(disk);
     whole.saves.completing(3);

@@ -44,7 +44,9 @@ std::optional<std::string> Game::read(const std::string& name) const {
 }
 
 Json Game::readJson(const std::string& name) const {
-    return parseJson(read(name).value_or("")).value_or(Json());
+    Json object = parseJson(read(name).value_or("")).value_or(Json());
+    if (object.is_object()) object.erase("checksum");
+    return object;
 }
 
 void Game::bundle(const std::string& name, const fs::path& file) {

@@ -45,6 +45,7 @@ public:
     void write(const std::string& name, std::string_view bytes);
     std::optional<std::string> read(const std::string& name) const;
     /// Null for a file that is missing or is no JSON.
+    /// The object as the game reads it, without the checksum that the game writes with it.
     Json readJson(const std::string& name) const;
     /// Installs a file, such as a fixture room as "Game1.vpk", in the place of the bundled one.
     void bundle(const std::string& name, const std::filesystem::path& file);
