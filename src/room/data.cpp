@@ -46,6 +46,7 @@ bool Data::flag(const std::string& name) const {
 
 void Data::set(const std::string& name) {
     (*save_)[name] = true;
+    markSaved();
     if (listener_) listener_();
 }
 
@@ -81,6 +82,7 @@ std::vector<int> Data::board(int store, std::size_t cells) const {
 
 void Data::setBoard(int store, const std::vector<int>& cells) {
     (*save_)[storeKey(store)] = boardStore(cells, cellsInStore);
+    markSaved();
 }
 
 bool Data::saved() const {

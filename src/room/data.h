@@ -39,7 +39,8 @@ public:
     std::vector<int> board(int store, std::size_t cells) const;
     void setBoard(int store, const std::vector<int>& cells);
 
-    bool saved() const;  ///< The saved marker: something has been picked up.
+    /// The saved marker: the save holds something that Continue would give back, a flag, a board or an item.
+    bool saved() const;
     void markSaved();
 
 private:

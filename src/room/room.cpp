@@ -60,7 +60,7 @@ void Room::start() {
 }
 
 void Room::playAfresh() {
-    // A save in which nothing has been picked up is played on, as by Continue.
+    // A save that holds nothing to give back is played on, as by Continue.
     if (data_.saved()) storeEmptySave();
     setUp();
 }

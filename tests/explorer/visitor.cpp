@@ -62,10 +62,10 @@ void Visitor::killAndContinue() {
 
 void Visitor::continueFrom(const Json& before) {
     tapOnceFree("TotalLevel/L1");
-    // A level that keeps a game by its marker alone drops one in which nothing has been picked up yet.
+    // A level that keeps a game by its marker alone drops one that holds nothing to give back.
     if (continueOn_ == room::RoomRules::SaveSign::Marker && !before.contains("saved")) {
         waitFor("play_btn");
-        if (game_.shown("continue_btn")) throw Fault("Continue is offered for a game in which nothing was picked up");
+        if (game_.shown("continue_btn")) throw Fault("Continue is offered for a game that holds nothing to give back");
         tapOnceFree("play_btn");
         wait(glance);
         return;

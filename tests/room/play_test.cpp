@@ -137,12 +137,12 @@ TEST_F(RoomTest, LidsCloseAgainAndWheelsStartOverButUsedTargetsStayOpen) {
     EXPECT_EQ(game.state("zm31"), 24);
 }
 
-TEST_F(RoomTest, PlayDiscardsASaveOnlyOnceSomethingHasBeenPickedUp) {
+TEST_F(RoomTest, ContinueGivesBackAnOpenedLidAndPlayDiscardsIt) {
     walker.enter();
     walker.play("expect hidden continue_btn\n tap play_btn btn btclose zoom3 mc");
     game.pause();
     walker.enter();
-    walker.play("tap play_btn\n expect view zoom3\n tap object2");
+    walker.play("tap continue_btn\n expect view zoom3 and open7\n tap object2");
     game.pause();
     walker.enter();
     walker.play("tap play_btn\n expect view main1\n expect not open7 and not holding screwdriver");

@@ -19,6 +19,20 @@ TEST(CaptainsHouse, AFinishedGameEndsAtOnceOnContinueAndItsReplayOffersOnlyPlay)
     walker.play("expect view start\n expect hidden continue_btn");
 }
 
+// The room keeps a game by its marker alone: the first lock opened sets it, though nothing has been picked up yet.
+TEST(CaptainsHouse, TheFirstLockOpenedBeforeAnyPickUpIsThereToContinue) {
+    Game game;
+    Walker walker(game, captainsHouse);
+    walker.enter();
+    const std::string sorter = "Symbol74copy_242/";
+    walker.play("tap play_btn btn zoom18\n tap " + sorter + "bt3*5 " + sorter + "bt2 " + sorter + "bt3*5 " + sorter +
+                "bt2 " + sorter + "bt3*5 " + sorter + "bt2 " + sorter + "bt3*5 " + sorter + "bt2 " + sorter +
+                "bt3*5\n expect puzzlesolved11 and not obj_taken18");
+    game.kill();
+    walker.enter();
+    walker.play("tap continue_btn\n expect view zoom18\n expect puzzlesolved11\n expect shown object18");
+}
+
 TEST(CaptainsHouse, EveryFlagItSetsFillsTheBarFromThirtyEightMilestones) {
     // 37 of the room's milestones, then 38, then all 42: a flag that is listed twice counts twice.
     const std::vector<std::string> most{"open1..2",    "open4..6",      "puzzlesolved1..5", "obj_hit1..3",

@@ -26,15 +26,16 @@ TEST(WoodcuttersCabin, AContinuedGameThatIsFinishedEndsWithAReplayThatOffersOnly
     walker.play("expect view start\n expect hidden continue_btn\n expect shown play_btn");
 }
 
-TEST(WoodcuttersCabin, AGameLeftBeforeItsFirstPickUpIsNotOfferedToContinue) {
+// The room keeps a game by its marker alone, which the first clue seen sets as surely as the first pick-up.
+TEST(WoodcuttersCabin, AGameLeftBeforeItsFirstPickUpIsOfferedToContinue) {
     Game game;
     Walker walker(game, woodcuttersCabin);
     walker.enter();
     walker.play("tap play_btn btn btclose zoom1 backbtn\n expect Clue1_saw and open20");
-    game.pause();
+    game.kill();
     walker.enter();
-    walker.play("expect hidden continue_btn\n tap play_btn\n expect view main1\n expect not open20 and not Clue1_saw");
-    walker.play("tap btn btclose object10");
+    walker.play("expect shown continue_btn\n tap continue_btn\n expect view main1\n expect open20 and Clue1_saw");
+    walker.play("tap object10");
     game.pause();
     walker.enter();
     walker.play("expect shown continue_btn\n tap continue_btn\n expect view main1 \n expect holding moon");
