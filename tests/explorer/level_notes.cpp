@@ -129,4 +129,27 @@ std::string LevelNotes::miscount(const Json& save) const {
     return {};
 }
 
+std::string LevelNotes::misdrawnProp(const std::string& view, const Json& save,
+                                     const std::function<int(const std::string& clip)>& shown) const {
+    // What the save says, and what the view shows, as a condition asks.
+    struct Saved : room::Facts {
+        Saved(const Json& save, const std::function<int(const std::string&)>& shown) : save(save), shown(shown) {}
+        bool flag(const std::string& name) const override { return isSet(save, name); }
+        int held(const std::string& /*item*/) const override { return 0; }
+        int state(const std::string& clip) const override { return shown(clip); }
+        const Json& save;
+        const std::function<int(const std::string&)>& shown;
+    } facts(save, shown);
+    for (const room::PropPlan& prop : level_->views.at(view).props) {
+        int due = 1;
+        for (const room::StagePlan& stage : prop.stages) {
+            if (stage.passed.holds(facts)) due = stage.to;
+        }
+        if (const int state = shown(prop.clip); state != 0 && state != due) {
+            return fmt::format("'{}' shows state {} where its flags say {}", prop.clip, state, due);
+        }
+    }
+    return {};
+}
+
 }  // namespace vaultmere::explorer

@@ -1,6 +1,7 @@
 // What the explorer looks up in a level's tables: the answers to its locks, and where its items go.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ public:
 
     /// Empty if the save's slots hold just what its flags say was picked up and not yet used.
     std::string miscount(const Json& save) const;
+    /// Empty if each prop of the view rests in the state that a new visit with the save's flags brings it to: that
+    /// of the last of its stages that the flags show passed, or its first.
+    std::string misdrawnProp(const std::string& view, const Json& save,
+                             const std::function<int(const std::string& clip)>& shown) const;
 
 private:
     int unitsUsed(int kind, const Json& save) const;

@@ -37,6 +37,20 @@ void Wanderer::wander() {
     }
 }
 
+// Whatever moment the save was taken at, each prop must come back as its flags say.
+void Wanderer::killTheGame() {
+    visitor_.killAndContinue();
+    if (visitor_.finished()) return;
+    visitor_.settle();
+    const std::string view = visitor_.viewName();
+    if (!notes_.level().views.contains(view)) return;
+    const std::string fault = notes_.misdrawnProp(view, visitor_.save(), [this](const std::string& name) {
+        const stage::Clip* clip = visitor_.view().find(name);
+        return clip != nullptr ? clip->state() : 0;
+    });
+    if (!fault.empty()) throw Fault("after a kill, " + fault);
+}
+
 void Wanderer::move() {
     struct Whim {
         std::size_t inTwoHundred;

@@ -27,7 +27,7 @@ private:
     void stepBack() { visitor_.stepBack(); }
     void followAHint() { follower_.followOneHint(); }
     void leaveTheLevel() { visitor_.leaveAndContinue(); }
-    void killTheGame() { visitor_.killAndContinue(); }
+    void killTheGame();
 
     /// The standard distributions differ between libraries, and a seed must mean the same everywhere.
     std::size_t below(std::size_t bound) { return random_() % bound; }

@@ -1,24 +1,28 @@
-// Level 1 is walked to a spread of its steps and killed there, bare or after a pause: Continue finds what it had.
+// Each built-in level is walked to a spread of its steps and killed there, bare or after a pause: Continue finds what
+// it had.
 #include <gmock/gmock.h>
 
-#include "desktop/files.h"
+#include "core/player.h"
 #include "faults/strikes.h"
 #include "support/walker.h"
+#include "walks/walk_file.h"
 
 namespace vaultmere::test {
 namespace {
 
 constexpr int parts = 4;  ///< Each test takes every fourth point, so that ctest can run them side by side.
 
-const std::string& walk() {
-    static const std::string script =
-        desktop::readFile(std::filesystem::path(WALKS_SOURCES) / "tests/walks/level01.walk").value();
-    return script;
+std::string walkFolder(int level) {
+    return fmt::format("level{:02}", level);
 }
 
-/// The steps of the walk: its taps and drags.
-int steps() {
-    return Walker::touches(walk());
+/// The built-in levels that have a walk.
+std::vector<int> walkedLevels() {
+    std::vector<int> levels;
+    for (int level = 1; level <= core::offlinecount; ++level) {
+        if (!walkOf(walkFolder(level)).empty()) levels.push_back(level);
+    }
+    return levels;
 }
 
 /// What a player would miss: the items and their slots, every flag that was raised, the coins and the completion.
@@ -37,23 +41,39 @@ struct Kept {
     std::vector<std::string> flags;
 };
 
-class WalkKills : public testing::TestWithParam<std::tuple<bool, int>> {};
+/// Whether the level offers Continue for this save: where it decides by the marker, for any save that holds what
+/// Continue gives back.
+bool continues(const room::Level& level, const Json& save, const Kept& kept) {
+    const bool underWay = save.value("saveCheck", false);
+    const bool raisedAFlag =
+        std::any_of(kept.flags.begin(), kept.flags.end(), [](auto& f) { return f != "saveCheck"; });
+    const bool holdsProgress = raisedAFlag || save.contains("saved");
+    switch (level.rules.continueOn) {
+        case room::RoomRules::SaveSign::InProgress: return underWay;
+        case room::RoomRules::SaveSign::Marker: return holdsProgress;
+        case room::RoomRules::SaveSign::Both: return underWay && holdsProgress;
+    }
+    return false;
+}
+
+class WalkKills : public testing::TestWithParam<std::tuple<int, bool, int>> {};
 
 TEST_P(WalkKills, ContinueFindsAllThatTheRoomHeldAMomentBefore) {
-    const bool paused = std::get<0>(GetParam());
-    const int part = std::get<1>(GetParam());
-    Tally tally(paused ? "steps of level 1's walk killed after a pause" : "steps of level 1's walk killed bare");
-    const std::vector<int> points = strikes(steps(), 12);
+    const auto [level, paused, part] = GetParam();
+    const std::string walk = walkOf(walkFolder(level));
+    const int steps = Walker::touches(walk);
+    Tally tally(fmt::format("steps of level {}'s walk killed {}", level, paused ? "after a pause" : "bare"));
+    const std::vector<int> points = strikes(steps, 12);
     for (std::size_t i = static_cast<std::size_t>(part); i < points.size(); i += parts) {
         const int step = points[i] + 1;
-        SCOPED_TRACE("killed after step " + std::to_string(step) + " of " + std::to_string(steps()));
+        SCOPED_TRACE("killed after step " + std::to_string(step) + " of " + std::to_string(steps));
         tally.attempt([&] {
             Game game;
-            Walker walker(game, 1);
+            Walker walker(game, level);
             walker.enter();
-            ASSERT_EQ(walker.play(walk(), step), step);
+            ASSERT_EQ(walker.play(walk, step), step);
             const Kept before(game);
-            const bool underWay = game.level().value("saveCheck", false);
+            const bool offered = continues(walker.level(), game.level(), before);
             const bool tasksDone = game.level().value("task1", false) && game.level().value("task2", false);
             if (paused) game.pause();
             game.kill();
@@ -61,13 +81,14 @@ TEST_P(WalkKills, ContinueFindsAllThatTheRoomHeldAMomentBefore) {
             walker.enter();
             EXPECT_EQ(game.saved()["tcoin"], before.coins);
             EXPECT_EQ(game.saved()["completed"], before.completed);
-            ASSERT_EQ(game.touchable("continue_btn"), underWay);
-            if (!underWay) return;
+            ASSERT_EQ(game.touchable("continue_btn"), offered);
+            if (!offered) return;
             game.tap("continue_btn");
             game.wait(3s);
-            // A game whose tasks were all done ends as it goes on.
-            EXPECT_EQ(game.view() == "end", tasksDone);
-            if (tasksDone) return;
+            // A game whose tasks were all done ends as it goes on, where the level ends such a game.
+            const bool ends = tasksDone && walker.level().rules.tasksDoneAtSetup != room::RoomRules::Finished::Play;
+            EXPECT_EQ(game.view() == "end", ends);
+            if (ends) return;
             const Kept after(game);
             EXPECT_EQ(after.items, before.items);
             EXPECT_THAT(after.flags, testing::IsSupersetOf(before.flags));
@@ -75,10 +96,12 @@ TEST_P(WalkKills, ContinueFindsAllThatTheRoomHeldAMomentBefore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, WalkKills, testing::Combine(testing::Bool(), testing::Range(0, parts)),
+INSTANTIATE_TEST_SUITE_P(Each, WalkKills,
+                         testing::Combine(testing::ValuesIn(walkedLevels()), testing::Bool(), testing::Range(0, parts)),
                          [](const auto& test) {
-                             return std::string(std::get<0>(test.param) ? "AfterAPause" : "Bare") +
-                                    std::to_string(std::get<1>(test.param) + 1);
+                             return fmt::format("Level{}{}{}", std::get<0>(test.param),
+                                                std::get<1>(test.param) ? "AfterAPause" : "Bare",
+                                                std::get<2>(test.param) + 1);
                          });
 
 }  // namespace

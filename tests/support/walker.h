@@ -36,6 +36,8 @@ public:
     /// How many touches, each a tap or a drag, a script makes.
     static int touches(const std::string& script);
 
+    const room::Level& level() const { return *level_; }
+
     /// Turns to the item's page, and gives the name of its slot.
     std::string slotOf(const std::string& item);
 
