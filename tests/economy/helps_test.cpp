@@ -44,6 +44,34 @@ TEST(Hint, WithTooFewCoinsOffersAVideoThatPaysAtOnce) {
     EXPECT_EQ(coins(game), 4);
 }
 
+// A hint costs five coins: the panel stays while the player has fewer, and goes as the earn panel closes on just
+// enough or more. The seed decides where the prize wheel stops.
+TEST(Hint, PanelGoesWhenTheEarnPanelClosesWithJustEnoughCoins) {
+    struct Case {
+        std::uint32_t seed;
+        bool spun;
+        int coins;
+    };
+    for (const auto [seed, spun, prize] : {Case{1, false, 0}, Case{6, true, 5}, Case{2, true, 15}}) {
+        SCOPED_TRACE(prize);
+        Game game(withAdverts());
+        game.seed = seed;
+        install(game, {{"tcoin", 0}});
+        startLevel(game);
+        game.tap("hint_btn");
+        game.tap("mcHint11Puzzle/btnConfirm");
+        if (spun) {
+            game.tap("mcEarnCoins/spwheel");
+            game.tap("spinner");
+            game.wait(4s);
+            game.tap("sbtnClose");
+        }
+        ASSERT_EQ(coins(game), prize);
+        game.tap("mcEarnCoins/btnClose");
+        EXPECT_EQ(game.shown("mcHint11Puzzle"), !spun);
+    }
+}
+
 TEST(Hint, PanelGoesWhenTheEarnPanelClosesWithEnoughCoins) {
     Game game(withAdverts());
     install(game, {{"tcoin", 0}});

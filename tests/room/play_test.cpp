@@ -1,6 +1,8 @@
 // The room under a player's finger, in level 1: what happens when play is cut short, hurried or resumed.
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "support/walker.h"
 
 namespace vaultmere::test {
@@ -178,6 +180,25 @@ TEST_F(RoomTest, AnItemHintLeadsToItsPageAndItsHandAlwaysStartsAtTheSlot) {
     EXPECT_TRUE(over("Hand_Mc", "pos6"));
     game.wait(850ms);
     EXPECT_TRUE(over("Hand_Mc", "zm4"));
+}
+
+TEST(InventoryStrip, TurnsDownOnlyToAPageThatHoldsAnItem) {
+    struct Case {
+        int items;
+        int lastPage;
+    };
+    for (const auto [items, lastPage] : {Case{4, 1}, Case{5, 1}, Case{6, 2}, Case{10, 2}, Case{11, 3}}) {
+        SCOPED_TRACE(items);
+        Game game;
+        Walker walker(game, 1);
+        std::vector<int> kinds(static_cast<std::size_t>(items));
+        std::iota(kinds.begin(), kinds.end(), 1);
+        walker.continueFrom(savedIn("main1", {"open26"}, kinds));
+        for (int tap = 0; tap < 3; ++tap) game.tap("downbtn");
+        const int first = 5 * (lastPage - 1) + 1;
+        EXPECT_TRUE(game.shown("pos" + std::to_string(first)));
+        EXPECT_FALSE(game.shown("pos" + std::to_string(first + 5)));
+    }
 }
 
 TEST_F(RoomTest, ItsSoundSwitchesSilenceOnlyTheRoom) {

@@ -339,7 +339,8 @@ TEST(Inventory, StacksClosesRanksAndComesBackFromItsRecords) {
 
 TEST(Inventory, ReadsBadRecordsAsEmptyAndNoneWithoutTheMarker) {
     const auto save = std::make_shared<Json>(Json::parse(R"({"saveCheck": true, "saved": "saved",
-        "inv1": "key", "inv2": [true, 2, 77, 1], "inv3": [true, 3, 5, -1], "inv4": [true, 4], "inv5": [true, 5, 3, 2]})"));
+        "inv1": "key", "inv2": [true, 2, 77, 1], "inv3": [true, 3, 5, -1], "inv4": [true, 4], "inv5": [true, 5, 3, 2],
+        "inv6": [true, 6, 8, 0]})"));
     Data data;
     data.open(save);
     EXPECT_THAT(Inventory(data, anyKind).stacks(), ElementsAre(Stack{3, 2}));
