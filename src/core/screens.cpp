@@ -17,6 +17,7 @@ std::string_view labelOf(Screen screen) {
 Screens::Screens(stage::Stage& stage) {
     stage.content().add(pictures_);
     stage.content().add(panels_);
+    panels_->setStacking(true);
 }
 
 void Screens::define(Screen screen, const stage::ClipPtr& picture, std::function<void()> enter) {

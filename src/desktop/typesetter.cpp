@@ -21,13 +21,12 @@ constexpr float shadowDrop = 0.06F;
 constexpr double shadowOpacity = 0.8;
 
 constexpr float shrinkStep = 0.95F;
+constexpr float narrowingStep = 0.03F;
+constexpr float narrowestShare = 0.6F;
+constexpr int shortestTail = TextFit::shortestTail;
 constexpr float smallestShare = 0.5F;
 constexpr float largestSize = 720;
 constexpr float widestBox = 10000;
-
-bool rightToLeft(const std::string& locale) {
-    return locale == "ar";
-}
 
 float pitchOf(const std::string& locale) {
     return locale == "ar" || locale == "hi" || locale == "th" ? tallLinePitch : linePitch;
@@ -74,8 +73,54 @@ void keepWordsWhole(PangoLayout* layout, std::string_view text) {
 /// The share of a line's spare room that lies to its left.
 float leftShare(const TextBlock& block) {
     if (block.style.align == TextStyle::Align::Middle) return 0.5F;
-    const bool mirrored = rightToLeft(block.locale) && !block.style.keepsSide;
+    const bool mirrored = platform::rightToLeft(block.locale) && !block.style.keepsSide;
     return (block.style.align == TextStyle::Align::Start) == mirrored ? 1 : 0;
+}
+
+/// The characters that a line shows, leaving out spaces and the marks that sit on another character.
+int charactersOn(PangoLayoutLine* line, const char* text) {
+    int count = 0;
+    const char* end = text + line->start_index + line->length;
+    for (const char* at = text + line->start_index; at < end; at = g_utf8_next_char(at)) {
+        const gunichar character = g_utf8_get_char(at);
+        if (!g_unichar_isspace(character) && !g_unichar_ismark(character)) ++count;
+    }
+    return count;
+}
+
+/// The characters on the shortest last line of a paragraph that runs over several lines, or 0 if none does.
+int shortestTailOf(PangoLayout* layout) {
+    const char* text = pango_layout_get_text(layout);
+    const auto endsParagraph = [text](PangoLayoutLine* line) {
+        const char next = text[line->start_index + line->length];
+        return next == '\0' || next == '\n';
+    };
+    int shortest = 0;
+    const int lines = pango_layout_get_line_count(layout);
+    for (int index = 1; index < lines; ++index) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(layout, index);
+        if (!endsParagraph(line) || endsParagraph(pango_layout_get_line_readonly(layout, index - 1))) continue;
+        const int characters = charactersOn(line, text);
+        if (shortest == 0 || characters < shortest) shortest = characters;
+    }
+    return shortest;
+}
+
+bool leavesShortTail(PangoLayout* layout) {
+    const int tail = shortestTailOf(layout);
+    return tail > 0 && tail < shortestTail;
+}
+
+/// Narrows the lines, as far as they keep their number, until no paragraph ends in a short tail.
+void avoidShortTails(PangoLayout* layout, const TextBlock& block) {
+    if (!leavesShortTail(layout)) return;
+    const int lines = pango_layout_get_line_count(layout);
+    for (float share = 1 - narrowingStep; share >= narrowestShare; share -= narrowingStep) {
+        pango_layout_set_width(layout, pango_units_from_double(block.box.width * share));
+        if (pango_layout_get_line_count(layout) != lines) break;
+        if (!leavesShortTail(layout)) return;
+    }
+    pango_layout_set_width(layout, pango_units_from_double(std::clamp(block.box.width, 1.F, widestBox)));
 }
 
 float widthOf(PangoLayoutLine* line) {
@@ -137,6 +182,15 @@ Bitmap Typesetter::render(const TextBlock& block, PixelSize size) {
 }
 
 Typesetter::Setting Typesetter::set(const TextBlock& block) {
+    float share = 1;
+    for (const TextBlock& partner : block.partners) {
+        const TextFit fit = set(partner, 1).fit;
+        if (fit.fits) share = std::min(share, fit.size / std::clamp(partner.style.size, 1.F, largestSize));
+    }
+    return set(block, share);
+}
+
+Typesetter::Setting Typesetter::set(const TextBlock& block, float largestShare) {
     const Owned<char, g_free> text(g_utf8_make_valid(block.text.c_str(), -1));
     pango_context_set_language(context(), pango_language_from_string(block.locale.c_str()));
     // A bare "3 / 5" or an address keeps its order in an Arabic game.
@@ -166,7 +220,10 @@ Typesetter::Setting Typesetter::set(const TextBlock& block) {
     };
 
     const float wanted = std::clamp(block.style.size, 1.F, largestSize);
-    for (float size = wanted; !fit.fits && size >= wanted * smallestShare; size *= shrinkStep) fit.fits = fitsAt(size);
+    const float first = wanted * std::max(largestShare, smallestShare);
+    for (float size = first; !fit.fits && size >= wanted * smallestShare; size *= shrinkStep) fit.fits = fitsAt(size);
+    if (fit.fits) avoidShortTails(layout, block);
+    fit.tail = shortestTailOf(layout);
     if (!fit.fits) {
         pango_layout_set_attributes(layout, nullptr);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);

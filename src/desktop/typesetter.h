@@ -13,6 +13,10 @@ struct TextFit {
     int missingGlyphs = 0;  ///< Characters that no installed font has.
     float size = 0;         ///< After shrinking.
     int lines = 0;
+    /// The characters on the shortest last line of a paragraph that wraps, or 0. Lines are narrowed, where that costs
+    /// no extra line, so that it is at least `shortestTail`: "う。" is not left alone.
+    int tail = 0;
+    static constexpr int shortestTail = 3;
 };
 
 class Typesetter {
@@ -31,6 +35,8 @@ private:
     };
 
     Setting set(const platform::TextBlock& block);
+    /// Sets the block from the largest of its sizes up to this share of its own.
+    Setting set(const platform::TextBlock& block, float largestShare);
     PangoContext* context();
 
     Owned<PangoContext, g_object_unref> context_;  ///< Made for the first text, since finding the fonts takes a while.

@@ -84,6 +84,7 @@ std::shared_ptr<const stage::Definition> SymbolReader::read(const Json& node, in
     clip->hidden = node.value("hidden", false);
     clip->button = node.value("button", false);
     clip->touchable = node.value("touch", false);
+    clip->mirrors = node.value("mirrors", false);
     readTimeline(node, *clip);
     if (node.contains("pose")) clip->pose = pose(node["pose"]);
     if (node.contains("area")) clip->area = rect(node["area"]);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -33,6 +35,11 @@ struct Paint {
     friend bool operator==(const Paint&, const Paint&) = default;
 };
 
+/// Whether a language is written from right to left, so that rows which follow the reading order run the other way.
+inline bool rightToLeft(std::string_view locale) {
+    return locale == "ar";
+}
+
 struct TextStyle {
     enum class Font { Sans, Serif };
     enum class Align { Start, Middle, End };  ///< Start is the right edge in a right-to-left language.
@@ -55,6 +62,9 @@ struct TextBlock {
     std::string locale;  ///< Such as "ja" or "zh_TW": picks glyph forms, direction and line breaks.
     TextStyle style;
     Rect box;
+    /// Fields set beside this one at one scale, as a letter's body and its postscript: each shrinks as far as the one
+    /// that needs it most, so that their sizes keep their proportion in every language.
+    std::vector<TextBlock> partners;
 
     friend bool operator==(const TextBlock&, const TextBlock&) = default;
 };

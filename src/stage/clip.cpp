@@ -220,6 +220,23 @@ const std::string& Clip::locale() const {
     return locale_.empty() && parent_ != nullptr ? parent_->locale() : locale_;
 }
 
+platform::TextBlock Clip::textBlock() const {
+    const auto& field = definition_->text;
+    if (!field) return {};
+    platform::TextBlock block{text(), locale(), field->style, facing(field->box)};
+    if (parent_ == nullptr || block.text.empty()) return block;
+    for (const auto& sibling : parent_->children_) {
+        const auto& other = sibling->definition_->text;
+        if (sibling.get() == this || !other || !other->sharesScaleWith(*field) || !sibling->visible_ ||
+            !sibling->present()) {
+            continue;
+        }
+        std::string words = sibling->text();
+        if (!words.empty()) block.partners.push_back({std::move(words), sibling->locale(), other->style, other->box});
+    }
+    return block;
+}
+
 std::string Clip::text() const {
     std::string text = text_.in(locale());
     for (std::size_t i = 0; i < values_.size(); ++i) {
@@ -242,7 +259,17 @@ void Clip::timelineChanged() {
 }
 
 Pose Clip::poseAt(float playhead) const {
-    return definition_->keys.empty() ? pose_ : pose_.offsetBy(offsetAt(definition_->keys, playhead));
+    Pose pose = definition_->keys.empty() ? pose_ : pose_.offsetBy(offsetAt(definition_->keys, playhead));
+    if (mirrored()) pose.position.x = -pose.position.x;
+    return pose;
+}
+
+bool Clip::mirrored() const {
+    return parent_ != nullptr && parent_->definition_->mirrors && platform::rightToLeft(locale());
+}
+
+Rect Clip::facing(const Rect& box) const {
+    return mirrored() ? Rect{-box.right(), box.y, box.width, box.height} : box;
 }
 
 // Touches and overlaps go by the state, not by a glide that is still on its way there.
@@ -256,18 +283,34 @@ Matrix Clip::matrixToStage() const {
 }
 
 Rect Clip::localBounds() const {
-    if (definition_->area) return *definition_->area;
+    if (definition_->area) return facing(*definition_->area);
     Rect box;
-    if (definition_->sprite) box = definition_->sprite->box;
-    if (definition_->text) box = box.united(definition_->text->box);
+    if (definition_->sprite) box = facing(definition_->sprite->box);
+    if (definition_->text) box = box.united(facing(definition_->text->box));
     for (const auto& child : children_) {
         if (child->visible_ && child->present()) box = box.united(child->matrixToParent().map(child->localBounds()));
     }
-    return definition_->mask ? box.intersected(*definition_->mask) : box;
+    return definition_->mask ? box.intersected(facing(*definition_->mask)) : box;
 }
 
 void Clip::moveToStage(Point point) {
     setPosition(parent_ != nullptr ? parent_->fromStage(point) : point);
+}
+
+void Clip::setStacking(bool on) {
+    stacking_ = on;
+    changed();
+}
+
+bool Clip::coversStage() const {
+    if (!visible_ || !present()) return false;
+    const Matrix matrix = matrixToParent();
+    return std::any_of(children_.begin(), children_.end(), [&](const ClipPtr& child) {
+        if (!child->visible_ || !child->present() || !child->definition_->touchable || !child->input_) return false;
+        const Rect area = matrix.map(child->matrixToParent().map(child->localBounds()));
+        return area.x <= designArea.x && area.y <= designArea.y && area.right() >= designArea.right() &&
+               area.bottom() >= designArea.bottom();
+    });
 }
 
 Clip* Clip::hit(Point point) {
@@ -279,7 +322,7 @@ Clip* Clip::hitFromParent(Point point) {
     const Matrix matrix = matrixToParent();
     if (matrix.flat()) return nullptr;
     const Point local = matrix.inverse().map(point);
-    if (definition_->mask && !definition_->mask->contains(local)) return nullptr;
+    if (definition_->mask && !facing(*definition_->mask).contains(local)) return nullptr;
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
         if (Clip* found = (*child)->hitFromParent(local)) return childrenInput_ ? found : this;
     }

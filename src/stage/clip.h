@@ -110,6 +110,9 @@ public:
     /// The text as it is drawn; empty for a clip that is no text field.
     std::string text() const;
     const std::string& locale() const;
+    /// What a text field draws: its text in its box, set at one scale with the fields shown beside it in its parent
+    /// that share its font, size and weight.
+    platform::TextBlock textBlock() const;
 
     // Geometry.
 
@@ -130,6 +133,10 @@ public:
     void setChildrenInput(bool on) { childrenInput_ = on; }
     /// The innermost clip in this one that a touch at a point of the stage reaches.
     Clip* hit(Point point);
+
+    /// For a layer of panels: a child that takes touches over the whole stage covers the children beneath it, which
+    /// are then not drawn, so that of a stack of panels only the front one shows, over its own shade.
+    void setStacking(bool on);
 
 private:
     friend class Painter;
@@ -152,10 +159,16 @@ private:
     Clip& root();
     const Clip* timeline() const;
     Pose poseAt(float playhead) const;
+    /// In a right-to-left language, inside a clip that mirrors its children.
+    bool mirrored() const;
+    /// One of its own boxes, where it stands in its mirror image if it is mirrored.
+    Rect facing(const Rect& box) const;
     Matrix matrixToParent() const;
     Matrix matrixToStage() const;
     Rect localBounds() const;
     Clip* hitFromParent(Point point);
+    /// Shown, and holding a clip that takes touches over the whole stage.
+    bool coversStage() const;
     Clip* findNearest(std::string_view name);
 
     std::shared_ptr<const Definition> definition_;
@@ -169,6 +182,7 @@ private:
     bool glow_ = false;
     bool input_ = true;
     bool childrenInput_ = true;
+    bool stacking_ = false;
     bool pressed_ = false;
 
     int state_ = 1;

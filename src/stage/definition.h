@@ -26,6 +26,11 @@ struct TextField {
     Text text;
     platform::TextStyle style;
     Rect box;
+
+    /// Fields side by side in one clip that are set at one scale: those of one type, whatever their colours.
+    bool sharesScaleWith(const TextField& other) const {
+        return style.font == other.style.font && style.size == other.style.size && style.bold == other.style.bold;
+    }
 };
 
 /// Boxes and children are in the clip's own coordinates, whose origin is its pivot.
@@ -45,6 +50,10 @@ struct Definition {
     std::vector<std::string> stateNames;  ///< Empty, or one for each state.
     Duration glide{0};                    ///< How long its key-framed parts take to follow a change of state.
     bool loops = false;
+
+    /// In a language written from right to left its children stand in mirror image about its pivot, so that a row
+    /// such as a tick box and its label, or No and Yes, runs in the reading order. Each child is still drawn as it is.
+    bool mirrors = false;
 
     std::optional<Rect> area;  ///< Its bounds, where they are not simply those of its art.
     std::optional<Rect> mask;

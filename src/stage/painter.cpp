@@ -1,5 +1,8 @@
 #include "stage/painter.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vaultmere::stage {
 namespace {
 
@@ -32,16 +35,24 @@ void Painter::paint(const Clip& clip, Inherited from) {
 
     const Rect outerWindow = from.window;
     if (definition.mask) {
-        from.window = outerWindow.intersected(from.toScreen.map(*definition.mask));
+        from.window = outerWindow.intersected(from.toScreen.map(clip.facing(*definition.mask)));
         if (from.window.empty()) return;
         canvas_.clip(from.window);
     }
-    if (definition.sprite) canvas_.draw(definition.sprite->image, definition.sprite->box, from.toScreen, from.paint);
+    if (definition.sprite) {
+        canvas_.draw(definition.sprite->image, clip.facing(definition.sprite->box), from.toScreen, from.paint);
+    }
     if (definition.text) {
-        const platform::TextBlock block{clip.text(), clip.locale(), definition.text->style, definition.text->box};
+        const platform::TextBlock block = clip.textBlock();
         if (!block.text.empty()) canvas_.draw(block, from.toScreen, from.paint);
     }
-    for (const auto& child : clip.children()) paint(*child, from);
+    auto child = clip.children().begin();
+    if (clip.stacking_) {
+        const auto front = std::find_if(clip.children().rbegin(), clip.children().rend(),
+                                        [](const ClipPtr& each) { return each->coversStage(); });
+        if (front != clip.children().rend()) child = std::prev(front.base());
+    }
+    for (; child != clip.children().end(); ++child) paint(**child, from);
     if (definition.mask) canvas_.clip(outerWindow);
 }
 

@@ -83,6 +83,48 @@ TEST_F(TypesetterTest, WrapsAtWordsAndShrinksBeforeBreakingOne) {
     EXPECT_LE(ink(hopeless).width, 62);
 }
 
+TEST_F(TypesetterTest, FieldsSetTogetherShrinkAsFarAsTheOneThatNeedsItMost) {
+    const auto body = block("Welcome. Look closely, and carry what you find to where it fits.", "en", 500, 200);
+    const auto roomy = block("P.S. Short.", "en", 500, 60);
+    const auto crowded =
+        block("P.S. My wheels only turn forward. Step away from a lock, and it starts afresh.", "en", 420, 60);
+    const float alone = typesetter.fit(body).size;
+    const float crowdedAlone = typesetter.fit(crowded).size;
+    ASSERT_EQ(alone, size);
+    ASSERT_LT(crowdedAlone, size);
+
+    auto letter = body;
+    letter.partners = {roomy};
+    EXPECT_EQ(typesetter.fit(letter).size, alone) << "a partner that fits takes nothing away";
+    letter.partners = {roomy, crowded};
+    EXPECT_NEAR(typesetter.fit(letter).size, crowdedAlone, 0.01);
+    auto postscript = crowded;
+    postscript.partners = {body};
+    EXPECT_NEAR(typesetter.fit(postscript).size, crowdedAlone, 0.01);
+
+    // One that cannot fit at all does not drag the others down with it.
+    letter.partners = {block("Spracheinstellungen", "de", 60, 200)};
+    EXPECT_EQ(typesetter.fit(letter).size, alone);
+}
+
+TEST_F(TypesetterTest, AParagraphLeavesNoCharacterOrTwoAloneOnItsLastLine) {
+    for (const char* text : {"広告を読み込み中です。ゲームは保存済みです。", "現在受け取れるギフトはありません。",
+                             "每有一位好友通过你的链接安装游戏，你就能获得金币。",
+                             "追伸：私のダイヤルとタイルは前にしか回らない。錠から離れれば、最初に戻るよ。"}) {
+        for (float width = 200; width <= 700; width += 10) {
+            auto sample = block(text, "ja", width, 200);
+            const TextFit fit = typesetter.fit(sample);
+            ASSERT_TRUE(fit.fits) << text << " " << width;
+            EXPECT_TRUE(fit.tail == 0 || fit.tail >= TextFit::shortestTail) << text << " at " << width;
+            EXPECT_LE(ink(sample).width, width + 2) << text << " at " << width;
+        }
+    }
+    // Each paragraph on its own, and a short line that is a paragraph of its own stays as it is.
+    const TextFit signed_ =
+        typesetter.fit(block("よく見て、丁寧に数えて、見つけた物を合う場所へ運びなさい。\n祖母", "ja", 300, 300));
+    EXPECT_GE(signed_.tail, TextFit::shortestTail);
+}
+
 TEST_F(TypesetterTest, ArabicIsJoinedAndRunsFromTheRight) {
     const Rect joined = ink(block("ببببب", "ar", 400, 50));
     const Rect apart = ink(block("ب\u200Cب\u200Cب\u200Cب\u200Cب", "ar", 400, 50));

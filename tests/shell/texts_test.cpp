@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -19,10 +20,25 @@ constexpr float legibleSize = 13;
 struct PlacedField {
     std::string place;
     stage::TextField field;
+    std::vector<stage::TextField> partners;  ///< Shown beside it at one scale.
 };
 
+bool sameStates(const std::vector<stage::StateRange>& one, const std::vector<stage::StateRange>& other) {
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                      [](const auto& a, const auto& b) { return a.first == b.first && a.last == b.last; });
+}
+
 void collect(const stage::Definition& clip, const std::string& place, std::vector<PlacedField>& fields) {
-    if (clip.text) fields.push_back({place, *clip.text});
+    for (const auto& child : clip.children) {
+        if (!child->text) continue;
+        PlacedField& placed = fields.emplace_back(PlacedField{place, *child->text, {}});
+        for (const auto& other : clip.children) {
+            if (other != child && other->text && other->text->sharesScaleWith(*child->text) &&
+                sameStates(other->presence, child->presence)) {
+                placed.partners.push_back(*other->text);
+            }
+        }
+    }
     for (const auto& child : clip.children) collect(*child, place, fields);
 }
 
@@ -52,7 +68,12 @@ TEST_P(Texts, HaveTheirGlyphsAndFitTheirBoxesLegibly) {
         const stage::TextField& field = placed.field;
         const std::string& text = field.text.in(locale);
         if (text.empty()) continue;
-        const desktop::TextFit fit = typesetter.fit({text, locale, field.style, field.box});
+        platform::TextBlock block{text, locale, field.style, field.box};
+        for (const stage::TextField& partner : placed.partners) {
+            if (!partner.text.in(locale).empty())
+                block.partners.push_back({partner.text.in(locale), locale, partner.style, partner.box});
+        }
+        const desktop::TextFit fit = typesetter.fit(block);
         const auto fault = [&](const std::string& what) {
             faults.insert(fmt::format("{}: \"{}\" ({}) {}", placed.place, text, field.text.in("en"), what));
         };
@@ -61,6 +82,9 @@ TEST_P(Texts, HaveTheirGlyphsAndFitTheirBoxesLegibly) {
             fault("does not fit");
         } else if (fit.size < std::min(legibleSize, field.style.size)) {
             fault(fmt::format("shrinks to {}", fit.size));
+        }
+        if (fit.tail > 0 && fit.tail < desktop::TextFit::shortestTail) {
+            fault(fmt::format("leaves {} characters alone on its last line", fit.tail));
         }
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;

@@ -23,14 +23,25 @@ Part pad(std::string name, Rect area) {
 }
 
 struct BlankCanvas : platform::Canvas {
-    void draw(const std::shared_ptr<const platform::Image>&, const Rect&, const Matrix& toScreen,
+    void draw(const std::shared_ptr<const platform::Image>& image, const Rect&, const Matrix& toScreen,
               const platform::Paint&) override {
         lastX = toScreen.tx;
+        images.push_back(image.get());
     }
-    void draw(const platform::TextBlock&, const Matrix&, const platform::Paint&) override {}
+    void draw(const platform::TextBlock& text, const Matrix& toScreen, const platform::Paint&) override {
+        texts.push_back({text, toScreen.map(text.box)});
+    }
     void clip(const Rect&) override {}
     float lastX = 0;
+    std::vector<const platform::Image*> images;
+    std::vector<std::pair<platform::TextBlock, Rect>> texts;  ///< With the box on the screen.
 };
+
+Part field(const std::string& name, Point centre, Rect box, float size = 26) {
+    return {{.name = name,
+             .pose = {.position = centre},
+             .text = TextField{Text(name), {.size = size, .align = platform::TextStyle::Align::Start}, box}}};
+}
 
 struct StageTest : testing::Test {
     Clip& place(const Part& part) { return stage.content().add(Clip::make(part)); }
@@ -181,6 +192,95 @@ TEST_F(StageTest, ANameFindsTheClipOfTheCurrentStateAndMasksCutTouches) {
     EXPECT_EQ(lock.at("mc").bounds().width, 400);
     EXPECT_NE(lock.hit({250, 50}), nullptr);
     EXPECT_EQ(lock.hit({350, 50}), nullptr);
+}
+
+TEST_F(StageTest, InArabicAMirroredRowRunsFromTheRightAndIsTouchedWhereItIsDrawn) {
+    // A task's row: its tick box on the left, its text after it; and art that lies on the left of the row.
+    const auto art = std::make_shared<platform::Image>();
+    Part tick = pad("tick", {-40, -40, 80, 80});
+    tick.definition.pose.position = {-280, 0};
+    Part shading{{.sprite = Sprite{art, {-330, -48, 100, 96}}}};
+    Clip& row = place({{.name = "row",
+                        .pose = {.position = {640, 100}},
+                        .mirrors = true,
+                        .children = {shading, tick, field("task", {40, 0}, {-274, -42, 548, 84})}}});
+
+    for (const char* locale : {"en", "ar"}) {
+        stage.setLocale(locale);
+        const float side = std::string(locale) == "ar" ? 1 : -1;  // where the tick box lies
+        EXPECT_EQ(stage.root().hit({640 + side * 280, 100}), row.find("tick")) << locale;
+        EXPECT_EQ(stage.root().hit({640 - side * 280, 100}), nullptr) << locale;
+        EXPECT_EQ(row.at("tick").bounds().centre().x, 640 + side * 280) << locale;
+
+        canvas.texts.clear();
+        stage.draw(canvas);
+        ASSERT_EQ(canvas.texts.size(), 1U);
+        EXPECT_EQ(canvas.texts[0].second.centre().x, 640 - side * 40) << "the text follows the tick box, " << locale;
+        EXPECT_EQ(canvas.texts[0].first.locale, locale);
+        EXPECT_EQ(row.bounds().x, std::string(locale) == "ar" ? 640 - 314 : 640 - 330) << locale;
+        EXPECT_EQ(row.bounds().right(), std::string(locale) == "ar" ? 640 + 330 : 640 + 314) << locale;
+    }
+}
+
+TEST_F(StageTest, FieldsOfOneTypeSideBySideAreSetAtOneScale) {
+    Part postscript = field("postscript", {0, 200}, {-200, -30, 400, 60});
+    postscript.definition.text->style.color = {30, 60, 120};
+    Part hidden = field("hidden", {0, 300}, {-200, -30, 400, 60});
+    hidden.definition.hidden = true;
+    Clip& letter = place({{.children = {field("body", {0, 0}, {-250, -150, 500, 300}), postscript, hidden,
+                                        field("signature", {0, 260}, {-200, -20, 400, 40}, 18)}}});
+    letter.at("hidden").hide();
+
+    const auto partners = [&](std::string_view name) {
+        std::vector<std::string> texts;
+        for (const auto& partner : letter.at(name).textBlock().partners) texts.push_back(partner.text);
+        return texts;
+    };
+    EXPECT_THAT(partners("body"), ElementsAre("postscript"));
+    EXPECT_THAT(partners("postscript"), ElementsAre("body"));
+    EXPECT_THAT(partners("signature"), ElementsAre());
+    letter.at("hidden").show();
+    EXPECT_THAT(partners("body"), ElementsAre("postscript", "hidden"));
+}
+
+TEST_F(StageTest, OfAStackOfPanelsOnlyTheFrontOneIsDrawnOverItsShade) {
+    const auto panel = [](std::string name, const std::shared_ptr<platform::Image>& banner, bool shaded) {
+        Part art{{.sprite = Sprite{banner, {500, 50, 280, 80}}}};
+        Part shade = pad("shade", designArea);
+        return Part{{.name = std::move(name),
+                     .children = shaded ? std::vector<std::shared_ptr<const Definition>>{shade, art}
+                                        : std::vector<std::shared_ptr<const Definition>>{art}}};
+    };
+    const auto complete = std::make_shared<platform::Image>();
+    const auto rate = std::make_shared<platform::Image>();
+    const auto advert = std::make_shared<platform::Image>();
+    const auto note = std::make_shared<platform::Image>();
+    Clip& screen = place(panel("complete", complete, false));
+    Clip& layer = stage.content().add(Clip::group());
+    layer.setStacking(true);
+    Clip& ratePanel = layer.add(Clip::make(panel("rate", rate, true)));
+    Clip& advertPanel = layer.add(Clip::make(panel("advert", advert, true)));
+    Clip& toast = layer.add(Clip::make(panel("toast", note, false)));
+    toast.hide();
+
+    const auto drawn = [&] {
+        canvas.images.clear();
+        stage.draw(canvas);
+        return canvas.images;
+    };
+    EXPECT_THAT(drawn(), ElementsAre(complete.get(), advert.get())) << "the screen lies dimmed under the front shade";
+    EXPECT_EQ(stage.root().hit({100, 100}), advertPanel.find("shade"));
+
+    toast.show();
+    EXPECT_THAT(drawn(), ElementsAre(complete.get(), advert.get(), note.get())) << "a note without a shade covers none";
+    advertPanel.hide();
+    toast.hide();
+    EXPECT_THAT(drawn(), ElementsAre(complete.get(), rate.get()));
+    ratePanel.bringToFront();
+    advertPanel.show();
+    EXPECT_THAT(drawn(), ElementsAre(complete.get(), rate.get())) << "the panel shown last lies on top";
+    EXPECT_TRUE(advertPanel.shown()) << "a covered panel is still open";
+    (void)screen;
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 namespace vaultmere::pack {
 namespace {
 
-constexpr std::array<std::string_view, 17> clipAttributes{
-    "data-name",  "data-class", "data-states", "data-in",    "data-keys",  "data-glide",
-    "data-pivot", "data-touch", "data-button", "data-area",  "data-mask",  "data-hidden",
-    "data-loop",  "data-when",  "data-box",    "data-style", "data-beside"};
+constexpr std::array<std::string_view, 18> clipAttributes{
+    "data-name",  "data-class", "data-states", "data-in",    "data-keys",   "data-glide",
+    "data-pivot", "data-touch", "data-button", "data-area",  "data-mask",   "data-hidden",
+    "data-loop",  "data-when",  "data-box",    "data-style", "data-beside", "data-mirror"};
 
 bool isInstance(const Element& element) {
     return element.tag == "use" && element.get("href").ends_with(".svg");
@@ -173,6 +173,7 @@ private:
         }
         if (element.has("data-hidden")) fields["hidden"] = true;
         if (element.has("data-loop")) fields["loops"] = true;
+        if (element.has("data-mirror")) fields["mirrors"] = true;
         if (element.has("data-button")) fields["button"] = true;
         if (element.has("data-button") || element.has("data-touch")) fields["touch"] = true;
         if (element.has("data-glide")) fields["glide"] = element.number(element.get("data-glide"));
