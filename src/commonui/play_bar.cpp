@@ -18,10 +18,7 @@ PlayBar::PlayBar(core::Context& context, int level, HelpPrices prices, Highlight
     clip_->at("hint_btn/jk/txt").setNumber(prices.hint);
     clip_->at("walk_btn/jk/txt").setNumber(prices.walkthrough);
     showHighlightLook(look);
-}
-
-void PlayBar::showCoins(int coins) {
-    clip_->at("earnbtn1/txtCoins").setNumber(coins);
+    context.wallet.showIn(clip_->at("earnbtn1/txtCoins"));
 }
 
 void PlayBar::showProgress(int percent) {
@@ -58,6 +55,12 @@ void PlayBar::flyCoin(std::function<void()> landed) {
         coin.hide();
         landed();
     });
+}
+
+void PlayBar::settle() {
+    scope_.clear();
+    hideItemName();
+    clip_->at("coin5").hide();
 }
 
 }  // namespace vaultmere::commonui

@@ -1,4 +1,5 @@
-// The bar along the top of every room. It shows what it is told; the room wires its buttons.
+// The bar along the top of every room. The level host makes it for a level and wires its own buttons; the room shows
+// it in each playthrough and wires the rest. It shows the coins by itself, and all else as it is told.
 #pragma once
 
 #include "core/context.h"
@@ -24,7 +25,6 @@ public:
 
     const stage::ClipPtr& clip() const { return clip_; }
 
-    void showCoins(int coins);
     void showProgress(int percent);
     void showSwitches(bool music, bool effects);
     void showHighlightLook(HighlightLook look);
@@ -35,6 +35,8 @@ public:
 
     /// A coin flies from the balance to the hint button. A new flight ends the old one, which then never lands.
     void flyCoin(std::function<void()> landed);
+    /// Puts away what a playthrough left on it: the name box and a coin in flight.
+    void settle();
 
 private:
     stage::ClipPtr clip_;

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/startup_chain.h"
+#include "core/wallet.h"
 #include "platform/platform.h"
 #include "stage/scope.h"
 
@@ -27,6 +28,7 @@ struct Context {
     Library library{platform.storage, platform.log};
     SavedState state{platform.storage, platform.log, stage};
     Player player{state};
+    Wallet wallet{player, state};
     Language language{state, stage};
     Sounds sounds{platform.audio, library, state};
     Screens screens{stage};

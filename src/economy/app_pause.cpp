@@ -7,10 +7,8 @@ constexpr std::chrono::minutes longAbsence{3};
 
 }  // namespace
 
-AppPause::AppPause(core::Context& context, core::LevelSaves& levelSaves, const Hooks& hooks,
-                   std::function<void()> backAfterLong)
+AppPause::AppPause(core::Context& context, const Hooks& hooks, std::function<void()> backAfterLong)
     : context_(context),
-      levelSaves_(levelSaves),
       hooks_(hooks),
       backAfterLong_(std::move(backAfterLong)),
       popupMc_(context, "popupMc"),
@@ -31,21 +29,14 @@ void AppPause::pauseGame() {
         hooks_.hidePauseOverlay();
         popupMc_.show();
     }
-    pauseAndStoreRoom();
+    hooks_.pauseLevel();
     context_.state.write();
 }
 
 void AppPause::pauseIdlePlayer() {
     context_.sounds.stopAll();
     context_.sounds.effectsoundoff.store();
-    pauseAndStoreRoom();
-}
-
-void AppPause::pauseAndStoreRoom() {
-    room::LevelEntry* room = hooks_.room();
-    if (room == nullptr) return;
-    if (room->playing()) room->takeControlsAway();
-    if (const core::LevelSave save = room->save()) levelSaves_.store(room->number(), save);
+    hooks_.pauseLevel();
 }
 
 void AppPause::cameBack() {
@@ -62,12 +53,8 @@ void AppPause::cameBack() {
 void AppPause::resumeGame() {
     context_.sounds.stopAll();
     popupMc_.hide();
-    room::LevelEntry* room = hooks_.room();
-    if (room == nullptr) {
-        if (context_.startup.reached(core::Step::BackKeyAndMusic)) context_.sounds.playTitleMusic();
-    } else if (room->playing()) {
-        room->giveControlsBack();
-        room->resumeMusic();
+    if (!hooks_.resumeLevel() && context_.startup.reached(core::Step::BackKeyAndMusic)) {
+        context_.sounds.playTitleMusic();
     }
 }
 

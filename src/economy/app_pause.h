@@ -3,7 +3,6 @@
 
 #include <chrono>
 
-#include "core/level_saves.h"
 #include "economy/dialog.h"
 #include "economy/hooks.h"
 
@@ -13,8 +12,7 @@ class AppPause {
 public:
     /// Takes over the life cycle's deactivate and activate events. `backAfterLong` runs at an activation that ends an
     /// absence of three minutes or more.
-    AppPause(core::Context& context, core::LevelSaves& levelSaves, const Hooks& hooks,
-             std::function<void()> backAfterLong);
+    AppPause(core::Context& context, const Hooks& hooks, std::function<void()> backAfterLong);
 
     /// Silences and saves the game, takes a running room's controls away and shows the pause popup.
     void pauseGame();
@@ -27,11 +25,9 @@ public:
     void pauseIdlePlayer();
 
 private:
-    void pauseAndStoreRoom();
     void cameBack();
 
     core::Context& context_;
-    core::LevelSaves& levelSaves_;
     const Hooks& hooks_;
     std::function<void()> backAfterLong_;
     Dialog popupMc_;

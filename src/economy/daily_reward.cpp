@@ -33,17 +33,16 @@ const DailyReward::Row DailyReward::coinRow{Currency::Coins, NEW_WATCH_VIDEO_COI
 const DailyReward::Row DailyReward::keyRow{Currency::Keys, NEW_WATCH_VIDEO_KEYS, "k", "FreeKey", "keyloader",
                                            "key1",         "DAILYREWARD_FREEKEY"};
 
-DailyReward::DailyReward(core::Context& context, services::Analytics& analytics, services::PromotionBlocks& promotions,
-                         Coins& coins)
+DailyReward::DailyReward(core::Context& context, services::Analytics& analytics, services::PromotionBlocks& promotions)
     : context_(context),
       analytics_(analytics),
       promotions_(promotions),
-      coins_(coins),
+      wallet_(context.wallet),
       clock_(context, [this] { open(); }),
       Daily_Gift_(context, "Daily_Gift"),
       scope_(context.stage) {
-    coins.showIn(Daily_Gift_["txtCoins"]);
-    coins.showIn(Daily_Gift_["txtKeys"], Currency::Keys);
+    context.wallet.showIn(Daily_Gift_["txtCoins"]);
+    context.wallet.showIn(Daily_Gift_["txtKeys"], Currency::Keys);
     for (const Row* row : {&coinRow, &keyRow}) {
         for (int number = 1; number <= slotsInRow; ++number) {
             scope_.onTap(slot(*row, number), [this, row, number] { tap(*row, number); });
@@ -91,11 +90,11 @@ void DailyReward::pay(const Row& row) {
 
     // Saved at once, though the balance shows it only when it has landed.
     context_.state.put(row.takenKeys + std::to_string(1), true);
-    coins_.add(row.amount, row.currency);
+    wallet_.add(row.amount, row.currency);
     context_.state.write();
 
     context_.sounds.playEffect("coincollect");
-    fly(scope_, Daily_Gift_[row.flight], [this] { coins_.showAndSave(); });
+    fly(scope_, Daily_Gift_[row.flight], [this] { wallet_.commit(); });
     analytics_.send(services::events::logDailyRewardAdEvent, row.analyticsItem);
 }
 

@@ -1,17 +1,16 @@
 // The daily gift panel: a row of coin slots and a row of key slots, of which only the first of each pays.
 #pragma once
 
-#include "economy/coins.h"
 #include "economy/daily_clock.h"
 #include "economy/dialog.h"
+#include "economy/spent_coins.h"
 #include "services/promotions/promotion_blocks.h"
 
 namespace vaultmere::economy {
 
 class DailyReward {
 public:
-    DailyReward(core::Context& context, services::Analytics& analytics, services::PromotionBlocks& promotions,
-                Coins& coins);
+    DailyReward(core::Context& context, services::Analytics& analytics, services::PromotionBlocks& promotions);
 
     /// The daily check: opens the panel if the gift is due and the title page is showing.
     void check() { clock_.check(); }
@@ -31,7 +30,7 @@ private:
     core::Context& context_;
     services::Analytics& analytics_;
     services::PromotionBlocks& promotions_;
-    Coins& coins_;
+    core::Wallet& wallet_;
     DailyClock clock_;
     Dialog Daily_Gift_;
     stage::Scope scope_;

@@ -2,10 +2,10 @@
 
 namespace vaultmere::economy {
 
-EarnPanel::EarnPanel(core::Context& context, Coins& coins, RewardedVideo& video, std::function<void(Selection)> closed)
-    : coins_(coins), mcEarnCoins_(context, "mcEarnCoins"), scope_(context.stage) {
-    coins.showIn(mcEarnCoins_["txtCoins_EarnCoins"]);
-    coins.showIn(mcEarnCoins_["txtCoins_EarnCoins2"], Currency::Keys);
+EarnPanel::EarnPanel(core::Context& context, RewardedVideo& video, std::function<void(Selection)> closed)
+    : wallet_(context.wallet), mcEarnCoins_(context, "mcEarnCoins"), scope_(context.stage) {
+    context.wallet.showIn(mcEarnCoins_["txtCoins_EarnCoins"]);
+    context.wallet.showIn(mcEarnCoins_["txtCoins_EarnCoins2"], Currency::Keys);
     mcEarnCoins_["videoCoins"].setNumber(WATCH_VIDEO_COINS);
     mcEarnCoins_["videoKeys"].setNumber(NEW_WATCH_VIDEO_KEYS);
 
@@ -21,7 +21,7 @@ EarnPanel::EarnPanel(core::Context& context, Coins& coins, RewardedVideo& video,
     onButton("btnClose", [this, closed = std::move(closed)] {
         mcEarnCoins_.hide();
         closed(selectedState_);
-        coins_.showAndSave();
+        wallet_.commit();
     });
 }
 
@@ -33,7 +33,7 @@ void EarnPanel::open(Currency tab, Selection selection) {
     mcEarnCoins_["p1"].goTo(coinsTab ? "selected" : "plain");
     mcEarnCoins_["p2"].goTo(coinsTab ? "plain" : "selected");
     mcEarnCoins_.show();
-    coins_.showAndSave();
+    wallet_.commit();
 }
 
 }  // namespace vaultmere::economy

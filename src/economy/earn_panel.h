@@ -1,8 +1,8 @@
 // The panel that gathers the free ways to earn coins and keys.
 #pragma once
 
-#include "economy/coins.h"
 #include "economy/rewarded_video.h"
+#include "economy/spent_coins.h"
 
 namespace vaultmere::economy {
 
@@ -11,7 +11,7 @@ enum class Selection { JustEarnCoins, Walkthrough, Hint, Highlight };
 
 class EarnPanel {
 public:
-    EarnPanel(core::Context& context, Coins& coins, RewardedVideo& video, std::function<void(Selection)> closed);
+    EarnPanel(core::Context& context, RewardedVideo& video, std::function<void(Selection)> closed);
 
     /// Opens on the coins tab.
     void openOnCoins(Selection selection = Selection::JustEarnCoins) { open(Currency::Coins, selection); }
@@ -25,7 +25,7 @@ public:
 private:
     void open(Currency tab, Selection selection);
 
-    Coins& coins_;
+    core::Wallet& wallet_;
     Dialog mcEarnCoins_;
     Currency tab_ = Currency::Coins;
     Selection selectedState_ = Selection::JustEarnCoins;

@@ -2,25 +2,26 @@
 
 namespace vaultmere::economy {
 
-Economy::Economy(core::Context& context, core::LevelSaves& levelSaves, services::Analytics& analytics,
-                 services::PromotionBlocks& promotions, Hooks callbacks)
+Economy::Economy(core::Context& context, services::Analytics& analytics, services::PromotionBlocks& promotions,
+                 Hooks callbacks)
     : hooks(std::move(callbacks)),
-      coins(context, hooks),
-      keyConverter(context, coins),
-      pause(context, levelSaves, hooks, [this] { appOpenAdvert.showIfLoaded(); }),
+      wallet_(context.wallet),
+      spent(context),
+      keyConverter(context),
+      pause(context, hooks, [this] { appOpenAdvert.showIfLoaded(); }),
       consent(context, [this] { startAdvertUnits(); }),
       interstitials(context, analytics, pause, hooks),
       appOpenAdvert(context, analytics),
       video(context, analytics, pause, consent,
             {.dismissHintPanel = [this] { return hints.dismiss(); },
              .pay = [this](bool atOnce) { payForVideo(atOnce); }}),
-      rewardPopup(context, coins),
-      earnPanel(context, coins, video, [this](Selection selection) { earnPanelClosed(selection); }),
-      hints(context, coins, earnPanel, video),
-      walkthrough(context, coins, earnPanel),
-      highlight(context, analytics, coins, earnPanel, hooks),
-      daily(context, analytics, promotions, coins),
-      wheel(context, coins, earnPanel, hooks),
+      rewardPopup(context),
+      earnPanel(context, video, [this](Selection selection) { earnPanelClosed(selection); }),
+      hints(context, spent, earnPanel, video),
+      walkthrough(context, earnPanel),
+      highlight(context, analytics, earnPanel, hooks),
+      daily(context, analytics, promotions),
+      wheel(context, earnPanel, hooks),
       giftBox(context, earnPanel),
       rateMe(context, analytics),
       scope_(context.stage) {
@@ -53,8 +54,8 @@ void Economy::startAdvertUnits() {
 
 void Economy::payForVideo(bool atOnce) {
     if (atOnce) {
-        coins.add(WATCH_VIDEO_COINS);
-        coins.showAndSave();
+        wallet_.add(WATCH_VIDEO_COINS);
+        wallet_.commit();
     } else {
         rewardPopup.offer(earnPanel.tab());
     }

@@ -16,8 +16,8 @@
 namespace vaultmere::economy {
 
 struct Economy {
-    Economy(core::Context& context, core::LevelSaves& levelSaves, services::Analytics& analytics,
-            services::PromotionBlocks& promotions, Hooks callbacks);
+    Economy(core::Context& context, services::Analytics& analytics, services::PromotionBlocks& promotions,
+            Hooks callbacks);
 
     /// For the first step of the start-up chain: asks for advert consent.
     void start();
@@ -26,7 +26,8 @@ struct Economy {
     void levelSelectEntered();
 
     const Hooks hooks;
-    Coins coins;
+    core::Wallet& wallet_;
+    SpentCoins spent;
     KeyConverter keyConverter;
     AppPause pause;
     AdvertConsent consent;

@@ -2,11 +2,10 @@
 
 namespace vaultmere::economy {
 
-Highlight::Highlight(core::Context& context, services::Analytics& analytics, Coins& coins, EarnPanel& earnPanel,
-                     const Hooks& hooks)
+Highlight::Highlight(core::Context& context, services::Analytics& analytics, EarnPanel& earnPanel, const Hooks& hooks)
     : context_(context),
       analytics_(analytics),
-      coins_(coins),
+      wallet_(context.wallet),
       earnPanel_(earnPanel),
       hooks_(hooks),
       arrGliterEnabled_(context.state, "arrGliterEnabled"),
@@ -55,7 +54,7 @@ void Highlight::toggle(int level) {
         show(Page::SwitchOff);
     } else if (owned(level)) {
         show(Page::SwitchOn);
-    } else if (coins_.balance() >= REQUIRED_GLITER_COINS) {
+    } else if (wallet_.balance() >= REQUIRED_GLITER_COINS) {
         show(Page::Buy);
     } else {
         sendToEarn();
@@ -76,8 +75,7 @@ void Highlight::confirm() {
     context_.sounds.click();
     if (owned(level())) {
         switchTo(true);
-    } else if (coins_.spend(REQUIRED_GLITER_COINS)) {
-        arrGlitercoindeducted_.append(level());
+    } else if (wallet_.pay(REQUIRED_GLITER_COINS, [this] { arrGlitercoindeducted_.append(level()); })) {
         switchTo(true);
         analytics_.send(services::events::logGliterGlowYes, level());
     } else {
@@ -96,13 +94,12 @@ void Highlight::switchTo(bool on) {
     } else {
         arrGliterEnabled_.remove(level());
     }
-    coins_.showAndSave();
+    wallet_.commit();
     GliterMC_.hide();
 
-    room::LevelEntry* room = hooks_.room();
-    if (room == nullptr) return;
-    room->highlightSwitched();
-    if (room->viewKind() != room::ViewKind::Scene) return;
+    if (!hooks_.levelLoaded()) return;
+    hooks_.highlightSwitched();
+    if (!hooks_.inScene()) return;
     glitterpopup_["words"].goTo(on ? "on" : "off");
     glitterpopup_.show();
     fly(scope_, glitterpopup_.clip(), [this] { glitterpopup_.hide(); });

@@ -1,6 +1,7 @@
 // Sells and switches the object highlight, which makes a level's objects sparkle.
 #pragma once
 
+#include "commonui/play_bar.h"
 #include "economy/earn_panel.h"
 
 namespace vaultmere::economy {
@@ -9,8 +10,7 @@ class Highlight {
 public:
     static constexpr int REQUIRED_GLITER_COINS = 25;
 
-    Highlight(core::Context& context, services::Analytics& analytics, Coins& coins, EarnPanel& earnPanel,
-              const Hooks& hooks);
+    Highlight(core::Context& context, services::Analytics& analytics, EarnPanel& earnPanel, const Hooks& hooks);
 
     /// For every level load, before the room is given access: the first level ever has its highlight free and on.
     void levelLoaded(int level);
@@ -35,7 +35,7 @@ private:
 
     core::Context& context_;
     services::Analytics& analytics_;
-    Coins& coins_;
+    core::Wallet& wallet_;
     EarnPanel& earnPanel_;
     const Hooks& hooks_;
     int level_ = 0;                               ///< That the panel was opened for.

@@ -11,9 +11,10 @@ std::string hintKey(int level, int hintId) {
 
 }  // namespace
 
-HintCharge::HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPanel, RewardedVideo& video)
+HintCharge::HintCharge(core::Context& context, SpentCoins& spent, EarnPanel& earnPanel, RewardedVideo& video)
     : context_(context),
-      coins_(coins),
+      wallet_(context.wallet),
+      spent_(spent),
       SarrShownHint_(context.state, "SarrShownHint"),
       ZSarrShownHint_(context.state, "ZSarrShownHint"),
       hintvar_(context.state, "hintvar"),
@@ -23,7 +24,7 @@ HintCharge::HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPane
     ZSarrShownHint_.store();
     hintvar_.store();
 
-    coins.showIn(panel_["txtCoins"]);
+    context.wallet.showIn(panel_["txtCoins"]);
     panel_["num"].setNumber(REQUIRED_HINT_PUZZLE_COINS);
     panel_["videoCoins"].setNumber(WATCH_VIDEO_COINS);
     for (const char* button : {"btnConfirm", "btnConfirm1"}) {
@@ -40,42 +41,38 @@ HintCharge::HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPane
 }
 
 void HintCharge::charge(Answer answer, int level, int hintId) {
-    context_.state.put("dontshow_hintvar", true);
     const std::string key = hintKey(level, hintId);
-    if (!ZSarrShownHint_.contains(key)) {
-        if (!coins_.spend(REQUIRED_HINT_PUZZLE_COINS)) {
-            Hint1funSuccess_ = std::move(answer);
-            panel_.show();
-            return;
-        }
+    if (ZSarrShownHint_.contains(key)) return answer(room::Payment::PaidBefore);
+    context_.state.put("dontshow_hintvar", true);
+    const auto record = [&] {
         ZSarrShownHint_.append(key);
-        coins_.countSpent(level, REQUIRED_HINT_PUZZLE_COINS);
+        spent_.count(level, REQUIRED_HINT_PUZZLE_COINS);
+        hintvar_.set(true);
+    };
+    if (!wallet_.pay(REQUIRED_HINT_PUZZLE_COINS, record)) {
+        waiting_ = std::move(answer);
+        panel_.show();
+        return;
     }
-    hintvar_.set(true);
     dismiss();
-    coins_.showAndSave();
-    answer(true);
-}
-
-bool HintCharge::hintPaid(int level, int hintId) const {
-    return ZSarrShownHint_.contains(hintKey(level, hintId));
+    answer(room::Payment::PaidNow);
 }
 
 void HintCharge::earnPanelClosed() {
-    if (coins_.balance() >= REQUIRED_HINT_PUZZLE_COINS) dismiss();
+    if (wallet_.balance() >= REQUIRED_HINT_PUZZLE_COINS) dismiss();
 }
 
 bool HintCharge::dismiss() {
     const bool wasShowing = panel_.visible();
     panel_.hide();
-    Hint1funSuccess_ = {};
+    waiting_ = {};
     return wasShowing;
 }
 
 void HintCharge::refuse() {
     context_.sounds.click();
     panel_.hide();
-    if (const Answer answer = std::exchange(Hint1funSuccess_, {})) answer(false);
+    if (const Answer answer = std::exchange(waiting_, {})) answer(room::Payment::Refused);
 }
 
 }  // namespace vaultmere::economy

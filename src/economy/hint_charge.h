@@ -4,21 +4,21 @@
 #include <string>
 
 #include "economy/earn_panel.h"
+#include "room/port.h"
 
 namespace vaultmere::economy {
 
 class HintCharge {
 public:
     static constexpr int REQUIRED_HINT_PUZZLE_COINS = 5;
-    using Answer = std::function<void(bool granted)>;
+    using Answer = std::function<void(room::Payment)>;
 
-    HintCharge(core::Context& context, Coins& coins, EarnPanel& earnPanel, RewardedVideo& video);
+    HintCharge(core::Context& context, SpentCoins& spent, EarnPanel& earnPanel, RewardedVideo& video);
 
-    /// For a room in play. Answers true at once if the hint is paid for, now or before. Otherwise the too-few-coins
-    /// panel shows: its close button answers false, and its other ways out do not answer. A room never asks for a
-    /// hint of kind 0, which only points at the back button.
+    /// For a room in play: a purchase of the hint, answered at once where it is paid for, now or before. Otherwise the
+    /// too-few-coins panel shows: its close button refuses, and its other ways out do not answer. A room never asks
+    /// for a hint of kind 0, which only points at the back button.
     void charge(Answer answer, int level, int hintId);
-    bool hintPaid(int level, int hintId) const;
 
     /// The earn panel has closed: the too-few-coins panel goes if it is no longer true.
     void earnPanelClosed();
@@ -29,12 +29,13 @@ private:
     void refuse();
 
     core::Context& context_;
-    Coins& coins_;
+    core::Wallet& wallet_;
+    SpentCoins& spent_;
     core::SavedList<std::string> SarrShownHint_;   ///< Kept as it was saved: no hint of kind 0 is charged for.
     core::SavedList<std::string> ZSarrShownHint_;  ///< The paid hints.
     core::Saved<bool> hintvar_;                    ///< A hint has been granted.
     Dialog panel_;
-    Answer Hint1funSuccess_;  ///< Of the request that waits on the panel.
+    Answer waiting_;  ///< The answer owed to the request that waits on the panel.
     stage::Scope scope_;
 };
 

@@ -3,17 +3,17 @@
 
 #include <functional>
 
-#include "room/level_entry.h"
-
 namespace vaultmere::economy {
-
-/// The room of the loaded level; null while there is none, and until it has been given access.
-using CurrentRoom = std::function<room::LevelEntry*()>;
 
 /// None of them is called while the economy is being made.
 struct Hooks {
-    CurrentRoom room;
-    std::function<void()> showBalances;       ///< On the title page, the level select and in a level.
+    // The game page's.
+    std::function<bool()> levelLoaded;
+    std::function<void()> pauseLevel;         ///< A room in play falls silent, and is stored.
+    std::function<bool()> resumeLevel;        ///< False if no level is loaded.
+    std::function<void()> highlightSwitched;  ///< After it has been bought or switched; the room shows it.
+    std::function<bool()> inScene;            ///< Whether the level shows one of its scenes.
+
     std::function<void(bool)> showSpinReady;  ///< On the title page's wheel button.
     std::function<void()> hidePauseOverlay;   ///< The one that a room's pause button shows.
     std::function<void()> invite;             ///< The earn panel's invitation button.

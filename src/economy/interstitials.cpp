@@ -64,7 +64,7 @@ void Interstitials::startTimer() {
 }
 
 void Interstitials::minutePlayed() {
-    if (pause_.inBackground() || hooks_.room() == nullptr) return;
+    if (pause_.inBackground() || !hooks_.levelLoaded()) return;
     if (++ads_count_ < adShowCount) return;
     if (loaded()) adload_.show();
     scope_.after(warning, [this] { showIfLoaded(); });

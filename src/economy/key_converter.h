@@ -1,8 +1,8 @@
 // The title page's popup that turns every key into coins.
 #pragma once
 
-#include "economy/coins.h"
 #include "economy/dialog.h"
+#include "economy/spent_coins.h"
 
 namespace vaultmere::economy {
 
@@ -10,7 +10,7 @@ class KeyConverter {
 public:
     static constexpr int coinsPerKey = 5;
 
-    KeyConverter(core::Context& context, Coins& coins);
+    KeyConverter(core::Context& context);
 
     /// Shows the popup if the player holds keys, and hides it otherwise.
     void offer();
@@ -21,7 +21,7 @@ private:
     void showBalances();
 
     core::Context& context_;
-    Coins& coins_;
+    core::Wallet& wallet_;
     Dialog popup_;
     stage::Scope scope_;
 };

@@ -20,9 +20,9 @@ std::string twoDigits(long long number) {
 
 }  // namespace
 
-PrizeWheel::PrizeWheel(core::Context& context, Coins& coins, EarnPanel& earnPanel, const Hooks& hooks)
+PrizeWheel::PrizeWheel(core::Context& context, EarnPanel& earnPanel, const Hooks& hooks)
     : context_(context),
-      coins_(coins),
+      wallet_(context.wallet),
       hooks_(hooks),
       allowance_(context.state, context.platform.clock),
       spinmc_(context, "spinmc"),
@@ -49,7 +49,7 @@ void PrizeWheel::show() {
     context_.sounds.click();
     spinmc_.show();
     if (spinning_) return;
-    spinmc_["sctxt"].setNumber(coins_.balance());
+    spinmc_["sctxt"].setNumber(wallet_.balance());
     checkWait();
 }
 
@@ -86,8 +86,8 @@ void PrizeWheel::stopped(int prize) {
 // The prize, the used spin and the start of the wait share one write.
 void PrizeWheel::pay(int prize) {
     allowance_.use();
-    coins_.add(prize);
-    coins_.showAndSave();
+    wallet_.add(prize);
+    wallet_.commit();
     refresh();
     context_.sounds.playEffect("coinsmovement");
     fly(scope_, spinmc_["gemanimationspin"], [this] { collected(); });
@@ -97,7 +97,7 @@ void PrizeWheel::collected() {
     spinning_ = false;
     spinmc_["spinner"].setInput(true);
     spinmc_["s1"].jumpTo(1);
-    spinmc_["sctxt"].setNumber(coins_.balance());
+    spinmc_["sctxt"].setNumber(wallet_.balance());
     if (allowance_.spins() == 0) show();
 }
 

@@ -8,7 +8,7 @@ namespace vaultmere::economy {
 
 class PrizeWheel {
 public:
-    PrizeWheel(core::Context& context, Coins& coins, EarnPanel& earnPanel, const Hooks& hooks);
+    PrizeWheel(core::Context& context, EarnPanel& earnPanel, const Hooks& hooks);
 
     void titleEntered();
     /// Shows the panel; for a press on any wheel button.
@@ -24,7 +24,7 @@ private:
     void refresh();
 
     core::Context& context_;
-    Coins& coins_;
+    core::Wallet& wallet_;
     const Hooks& hooks_;
     SpinAllowance allowance_;
     AngleBag bag_;

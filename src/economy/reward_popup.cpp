@@ -13,8 +13,8 @@ int rewardIn(Currency currency) {
 
 }  // namespace
 
-RewardPopup::RewardPopup(core::Context& context, Coins& coins)
-    : context_(context), coins_(coins), rewardpop_(context, "rewardpop"), scope_(context.stage) {}
+RewardPopup::RewardPopup(core::Context& context)
+    : context_(context), wallet_(context.wallet), rewardpop_(context, "rewardpop"), scope_(context.stage) {}
 
 void RewardPopup::offer(Currency currency) {
     scope_.clear();
@@ -28,8 +28,8 @@ void RewardPopup::offer(Currency currency) {
 void RewardPopup::claim(Currency currency) {
     context_.sounds.click();
     scope_.off(rewardpop_["clm1"], stage::Touch::Press);
-    coins_.add(rewardIn(currency), currency);
-    coins_.showAndSave();
+    wallet_.add(rewardIn(currency), currency);
+    wallet_.commit();
     context_.sounds.playEffect("coincollect");
     fly(scope_, rewardpop_[currency == Currency::Coins ? "coin1" : "key1"], [this] { landed(); });
 }
@@ -40,8 +40,8 @@ void RewardPopup::landed() {
 }
 
 void RewardPopup::showBalances() {
-    rewardpop_["txtCoins"].setNumber(coins_.balance());
-    rewardpop_["TtxtKey"].setNumber(coins_.balance(Currency::Keys));
+    rewardpop_["txtCoins"].setNumber(wallet_.balance());
+    rewardpop_["TtxtKey"].setNumber(wallet_.balance(Currency::Keys));
 }
 
 }  // namespace vaultmere::economy

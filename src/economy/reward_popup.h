@@ -1,14 +1,14 @@
 // Hands over the reward for a video.
 #pragma once
 
-#include "economy/coins.h"
 #include "economy/dialog.h"
+#include "economy/spent_coins.h"
 
 namespace vaultmere::economy {
 
 class RewardPopup {
 public:
-    RewardPopup(core::Context& context, Coins& coins);
+    RewardPopup(core::Context& context);
 
     /// Offers one video's worth of a currency. The popup closes only after the claim.
     void offer(Currency currency);
@@ -19,7 +19,7 @@ private:
     void showBalances();
 
     core::Context& context_;
-    Coins& coins_;
+    core::Wallet& wallet_;
     Dialog rewardpop_;
     stage::Scope scope_;
 };

@@ -32,15 +32,15 @@ int walkthroughPriceAfter(int levelsCompleted) {
     return priceLadder.back().price;
 }
 
-Walkthrough::Walkthrough(core::Context& context, Coins& coins, EarnPanel& earnPanel)
+Walkthrough::Walkthrough(core::Context& context, EarnPanel& earnPanel)
     : context_(context),
-      coins_(coins),
+      wallet_(context.wallet),
       arrWalkthroughEnabled_(context.state, "arrWalkthroughEnabled", fromOlderKeys(context.state)),
       dontshow_videovar_(context.state, "dontshow_videovar"),
       mcWalkthrough_(context, "mcWalkthrough"),
       scope_(context.stage) {
     arrWalkthroughEnabled_.store();
-    coins.showIn(mcWalkthrough_["txtCoins"]);
+    context.wallet.showIn(mcWalkthrough_["txtCoins"]);
 
     const auto onButton = [this](std::string_view name, std::function<void()> action) {
         scope_.onPress(mcWalkthrough_[name], [this, action = std::move(action)] {
@@ -71,7 +71,7 @@ void Walkthrough::open(int level) {
     } else if (bought()) {
         show(Page::Bought);
     } else {
-        show(coins_.balance() >= price(level) ? Page::Offer : Page::TooFewCoins);
+        show(wallet_.balance() >= price(level) ? Page::Offer : Page::TooFewCoins);
     }
 }
 
@@ -80,7 +80,6 @@ void Walkthrough::show(Page page) {
     mcWalkthrough_["num"].setNumber(price(level_));
     mcWalkthrough_["chk_box"].goTo(*dontshow_videovar_ ? 2 : 1);
     mcWalkthrough_.show();
-    coins_.showAndSave();
 }
 
 bool Walkthrough::bought() const {
@@ -90,19 +89,21 @@ bool Walkthrough::bought() const {
 }
 
 void Walkthrough::buy() {
-    if (coins_.spend(price(level_))) {
-        openVideo();
-    } else {
-        show(Page::TooFewCoins);
-    }
+    if (!wallet_.pay(price(level_), [this] { markBought(); })) return show(Page::TooFewCoins);
+    dismiss();
+    context_.platform.links.open(link());
 }
 
 void Walkthrough::openVideo() {
-    const int level = level_;
-    arrWalkthroughEnabled_.edit([level](Json& list) { list[static_cast<std::size_t>(level)] = level; });
-    coins_.showAndSave();
+    markBought();
+    wallet_.commit();
     dismiss();
     context_.platform.links.open(link());
+}
+
+void Walkthrough::markBought() {
+    const int level = level_;
+    arrWalkthroughEnabled_.edit([level](Json& list) { list[static_cast<std::size_t>(level)] = level; });
 }
 
 std::string Walkthrough::link() const {

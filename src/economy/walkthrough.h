@@ -12,7 +12,7 @@ int walkthroughPriceAfter(int levelsCompleted);
 
 class Walkthrough {
 public:
-    Walkthrough(core::Context& context, Coins& coins, EarnPanel& earnPanel);
+    Walkthrough(core::Context& context, EarnPanel& earnPanel);
 
     int price(int level) const;
     /// The play bar's walkthrough button.
@@ -26,10 +26,11 @@ private:
     bool bought() const;
     void buy();
     void openVideo();
+    void markBought();
     std::string link() const;
 
     core::Context& context_;
-    Coins& coins_;
+    core::Wallet& wallet_;
     int level_ = 0;                            ///< That the panel was opened for.
     core::Saved<Json> arrWalkthroughEnabled_;  ///< Entry n holds n once level n's is bought.
     core::Saved<bool> dontshow_videovar_;      ///< The panel's check box.

@@ -48,9 +48,9 @@ void Completion::levelLeft() {
 }
 
 int Completion::settleSpentCoins(int level) {
-    const int spent = economy_.coins.spent(level);
+    const int spent = economy_.spent.in(level);
     services_.analytics.send(services::events::logSpendCoinsEvent, spent, level);
-    economy_.coins.resetSpent(level);
+    economy_.spent.reset(level);
     return spent;
 }
 

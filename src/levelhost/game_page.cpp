@@ -17,7 +17,7 @@ GamePage::GamePage(core::Context& context, core::LevelSaves& saves, services::Se
       background_(context, services.analytics, files),
       pause_(context, services.promotions,
              [this] {
-                 if (MainRefMc_) MainRefMc_->resumeMusic();
+                 if (room_) room_->resumeMusic();
              }),
       initial_level_loaded_(context.state, "initial_level_loaded"),
       OTL_Complete_(context.state, "OTL_Complete"),
@@ -50,11 +50,15 @@ void GamePage::startLevel(std::shared_ptr<const room::Level> level) {
     services_.tracking.reportProgress(level_, 1);
     services_.analytics.send(services::events::logLevelStartEvent, level_);
 
-    levelSave_ = saves_.take(level_);
-    auto entry = std::make_shared<room::LevelEntry>(context_, std::move(level));
-    MC1_->add(entry->clip());
-    entry->attach(*this);
-    MainRefMc_ = std::move(entry);
+    const commonui::HighlightLook look = economy_.highlight.look(level_);
+    bar_ = std::make_unique<commonui::PlayBar>(
+        context_, level_,
+        commonui::HelpPrices{economy::HintCharge::REQUIRED_HINT_PUZZLE_COINS, economy_.walkthrough.price(level_)},
+        look);
+    room_ = std::make_shared<room::LevelEntry>(
+        context_, std::move(level), room::Standing{level_, saves_.take(level_), *bar_, look.on}, roomEvents());
+    MC1_->add(room_->clip());
+    wireBar();
     // A change waits at most this long, so that a crash or a power cut costs no more.
     playing_.every(core::SavedState::writeBehind, [this] { storeChanges(); });
 
@@ -64,75 +68,100 @@ void GamePage::startLevel(std::shared_ptr<const room::Level> level) {
     }
 }
 
+room::RoomEvents GamePage::roomEvents() {
+    return {
+        .stored = [this](const core::LevelSave& save) { saves_.store(level_, save); },
+        .progress = [this](int percent) { services_.tracking.reportProgress(level_, percent); },
+        .completed = [this] { completed(); },
+        .hintWanted = [this](int hintId, auto answer) { economy_.hints.charge(std::move(answer), level_, hintId); },
+        .requested = [this](room::Request request) { requested(request); },
+    };
+}
+
+// The bar's buttons that are the shell's; the room wires its own in each playthrough.
+void GamePage::wireBar() {
+    stage::Clip& bar = *bar_->clip();
+    playing_.onPress(bar.at("walk_btn"), [this] { economy_.walkthrough.open(level_); });
+    playing_.onPress(bar.at("Glow_btn"), [this] { economy_.highlight.toggle(level_); });
+    playing_.onPress(bar.at("Symbol7copy4_229"), [this] { hooks_.rate(); });
+    playing_.onTap(bar.at("Symbol13copy2_95"), [this] {
+        room_->clip()->hide();
+        hooks_.chooseLanguage();
+        context_.sounds.playEffect("ClickSnd1_1");
+    });
+    // Leaving destroys the room, which is kept until the tap has been handled.
+    playing_.onTap(bar.at("MainMeneumc"), [this] {
+        leaveLevel();
+        context_.sounds.playEffect("ClickSnd1_1");
+    });
+}
+
 void GamePage::leaveLevel() {
     services_.fullScreen.hide();
     pause_.hide();
     loader_.stop();
     playing_.clear();
-    if (auto entry = std::exchange(MainRefMc_, nullptr)) {
+    if (auto entry = std::exchange(room_, nullptr)) {
         saves_.store(level_, entry->save());
         entry->clip()->remove();
         if (entry->playing()) services_.cloud.saveAfterProgress();
         context_.stage.retire(std::move(entry));
     }
+    if (completePanel_) completePanel_->parent()->remove();
+    context_.stage.retire(std::exchange(completePanel_, nullptr));
+    context_.stage.retire(std::move(bar_));
     context_.screens.goTo(Screen::LevelSelect);
 }
 
 void GamePage::replay() {
-    if (MainRefMc_) MainRefMc_->replay();
+    if (!room_) return;
+    if (completePanel_) completePanel_->parent()->remove();
+    context_.stage.retire(std::exchange(completePanel_, nullptr));
+    room_->replay();
 }
 
 // The range file alone: the state file's copy of the range follows with its next write, and is read only when the
 // range file is damaged.
 void GamePage::storeChanges() {
-    const core::LevelSave save = MainRefMc_->save();
+    const core::LevelSave save = room_->save();
     if (!saves_.stored(level_, save)) saves_.store(level_, save);
 }
 
-void GamePage::showCoins() {
-    if (MainRefMc_) MainRefMc_->showCoins();
-}
-
 void GamePage::languageConfirmed() {
-    if (!MainRefMc_) return;
-    MainRefMc_->clip()->show();
-    MainRefMc_->attach(*this);
+    if (room_) room_->clip()->show();
 }
 
-void GamePage::completed(stage::Clip& panel) {
+void GamePage::pauseLevel() {
+    if (!room_) return;
+    room_->pause();
+    if (const core::LevelSave save = room_->save()) saves_.store(level_, save);
+}
+
+bool GamePage::resumeLevel() {
+    if (room_) room_->resume();
+    return room_ != nullptr;
+}
+
+void GamePage::highlightSwitched() {
+    if (!room_) return;
+    const commonui::HighlightLook look = economy_.highlight.look(level_);
+    bar_->showHighlightLook(look);
+    room_->highlightChanged(look.on);
+}
+
+void GamePage::completed() {
+    completePanel_ = context_.library.make("fgameCong");
+    completePanel_->setName("mcGameCong");
+    room_->clip()->add(stage::Clip::group("congUI1")).add(completePanel_);
     // The room stores its emptied save right after this, which must not be lost once the completion is stored.
     saves_.completing(level_);
-    hooks_.completed(level_, panel);
+    hooks_.completed(level_, *completePanel_);
 }
 
-int GamePage::walkthroughPrice() const {
-    return economy_.walkthrough.price(level_);
-}
-
-commonui::HighlightLook GamePage::highlight() const {
-    return economy_.highlight.look(level_);
-}
-
-bool GamePage::hintPaid(int hintId) const {
-    return economy_.hints.hintPaid(level_, hintId);
-}
-
-void GamePage::progress(int percent) {
-    services_.tracking.reportProgress(level_, percent);
-}
-
-void GamePage::hintWanted(int hintId, int /*kind*/, std::function<void(bool paid)> answer) {
-    economy_.hints.charge(std::move(answer), level_, hintId);
-}
-
-void GamePage::asked(room::Request request) {
+void GamePage::requested(room::Request request) {
     switch (request) {
-        case room::Request::Walkthrough: return economy_.walkthrough.open(level_);
-        case room::Request::Highlight: return economy_.highlight.toggle(level_);
         case room::Request::EarnCoins: return economy_.earnPanel.openOnCoins();
         case room::Request::Pause: return pause_.show();
-        case room::Request::Language: MainRefMc_->clip()->hide(); return hooks_.chooseLanguage();
-        case room::Request::Rate: return hooks_.rate();
         case room::Request::Leave: return leaveLevel();
     }
 }

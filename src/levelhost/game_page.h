@@ -1,4 +1,5 @@
-// The screen on which a level is loaded and played, and the shell as its room sees it.
+// The screen on which a level is loaded and played: it opens the room, owns its play bar and its level-complete panel,
+// and answers what the room reports.
 #pragma once
 
 #include <functional>
@@ -13,11 +14,11 @@
 
 namespace vaultmere::levelhost {
 
-class GamePage : private room::Host {
+class GamePage {
 public:
     struct Hooks {
         std::function<void()> enter;  ///< Runs at every visit.
-        /// The room has put up its level-complete panel.
+        /// The level-complete panel is up, to be filled and wired.
         std::function<void(int level, stage::Clip& panel)> completed;
         std::function<void()> chooseLanguage;
         std::function<void()> rate;
@@ -27,39 +28,36 @@ public:
              LevelFiles& files, Hooks hooks);
 
     /// The level being played; null while there is none.
-    room::LevelEntry* room() const { return MainRefMc_.get(); }
+    const room::LevelEntry* room() const { return room_.get(); }
     /// The level of the last visit.
-    int level() const override { return level_; }
+    int level() const { return level_; }
 
     /// Saves the level and leaves it for the level select. Safe inside a call from the room.
     void leaveLevel();
     /// Starts the level again from its start view, over an empty save.
     void replay();
-    void showCoins();
     void hidePause() { pause_.hide(); }
     /// Shows the room again after the language panel, if one is loaded.
     void languageConfirmed();
 
+    // For the economy.
+
+    /// The game goes to the background: a room in play falls silent and is stored.
+    void pauseLevel();
+    /// The game comes back; false if no level is loaded.
+    bool resumeLevel();
+    /// Highlighting has been bought, or switched.
+    void highlightSwitched();
+
 private:
     void enter();
     void startLevel(std::shared_ptr<const room::Level> level);  ///< Once it has been read.
+    room::RoomEvents roomEvents();
+    void wireBar();
+    void completed();
+    void requested(room::Request request);
     /// Stores the room's save, as a pause begins to, if it has changed since it was last stored.
     void storeChanges();
-
-    core::LevelSave save() const override { return levelSave_; }
-    bool languageChosen() const override { return !context_.language.indexText().empty(); }
-    core::SoundSwitches switches() const override { return context_.sounds.switches(); }
-    int coins() const override { return economy_.coins.balance(); }
-    int walkthroughPrice() const override;
-    int hintPrice() const override { return economy::HintCharge::REQUIRED_HINT_PUZZLE_COINS; }
-    commonui::HighlightLook highlight() const override;
-    bool hintPaid(int hintId) const override;
-
-    void store(const core::LevelSave& save) override { saves_.store(level_, save); }
-    void progress(int percent) override;
-    void hintWanted(int hintId, int kind, std::function<void(bool paid)> answer) override;
-    void completed(stage::Clip& panel) override;
-    void asked(room::Request request) override;
 
     core::Context& context_;
     core::LevelSaves& saves_;
@@ -72,8 +70,9 @@ private:
 
     stage::ClipPtr MC1_ = stage::Clip::group("MC1");  ///< Holds the room.
     int level_ = 0;
-    std::shared_ptr<room::LevelEntry> MainRefMc_;
-    core::LevelSave levelSave_;
+    std::unique_ptr<commonui::PlayBar> bar_;
+    std::shared_ptr<room::LevelEntry> room_;
+    stage::ClipPtr completePanel_;  ///< mcGameCong, over the room at its end view.
 
     core::Saved<bool> initial_level_loaded_;  ///< A level has been loaded at least once.
     core::Saved<bool> OTL_Complete_;          ///< The first level has had its cloud-save check.

@@ -32,7 +32,7 @@ void LevelEndPanel::fill(int level, stage::Clip& panel) {
 
     panel.at("leveltxt").setNumber(level);
     panel.at("score1").setNumber(drawScore());
-    panel.at("txtCoins").setNumber(*context_.player.totalCoins);
+    context_.wallet.showIn(panel.at("txtCoins"));
     panel.at("mcNext1").setVisible(level < core::lastLevel);
 
     scope_.onPress(panel.at("mcNext1"), hooks_.next);
@@ -53,10 +53,6 @@ void LevelEndPanel::fill(int level, stage::Clip& panel) {
     scope_.onPress(panel.at("sharebtn"), hooks_.share);
     scope_.onPress(panel.at("support"), hooks_.support);
     wireOtherGames(panel);
-}
-
-void LevelEndPanel::showCoins() {
-    if (const auto panel = panel_.lock()) panel->at("txtCoins").setNumber(economy_.coins.balance());
 }
 
 void LevelEndPanel::wireOtherGames(stage::Clip& panel) {

@@ -25,7 +25,6 @@ public:
     /// Fills and wires the panel of the level just completed, before the completion is recorded.
     void fill(int level, stage::Clip& panel);
     /// Shows the balance on the panel, while there is one.
-    void showCoins();
     /// The panel has gone with its room, or is going.
     void forget() { panel_.reset(); }
 

@@ -43,12 +43,6 @@ void LevelHost::levelSelectEntered() {
     hooks.levelSelectEntered();
 }
 
-void LevelHost::showBalances() {
-    select.showBalances();
-    gamePage.showCoins();
-    endPanel.showCoins();
-}
-
 void LevelHost::networkLost() {
     badges.networkLost();
     downloadPopup.refresh();

@@ -32,8 +32,6 @@ struct LevelHost {
 
     /// The level host's share of every entry of the title page.
     void titleEntered();
-    /// On the level select, and in the level being played or its level-complete panel.
-    void showBalances();
     void networkLost();
     void networkRestored();
 

@@ -23,6 +23,8 @@ LevelSelect::LevelSelect(core::Context& context, Hooks hooks)
       IEntered_(context.state, "IEntered"),
       scope_(context.stage) {
     context.screens.define(Screen::LevelSelect, clip_, [this] { enter(); });
+    context.wallet.showIn(clip_->at("coinTxt"));
+    context.wallet.showIn(clip_->at("keyTxt"), core::Currency::Keys);
     scope_.onTap(clip_->at("prevBtn"), [this] { turnPage(-1); });
     scope_.onTap(clip_->at("nextBtn"), [this] { turnPage(1); });
     scope_.onTap(clip_->at("hme"), [this] {
@@ -38,7 +40,6 @@ void LevelSelect::enter() {
         context_.state.write();
     }
     hooks_.enter();
-    showBalances();
     context_.sounds.playTitleMusic();
     context_.player.recountCompleted();
     showPage(page());
@@ -46,11 +47,6 @@ void LevelSelect::enter() {
     const bool news = *context_.player.levels_completed_totally >= levelsBeforeNews;
     clip_->at("news_btn").setVisible(news);
     clip_->at("news_btn/exm").setVisible(news);
-}
-
-void LevelSelect::showBalances() {
-    clip_->at("coinTxt").setNumber(*context_.player.totalCoins);
-    clip_->at("keyTxt").setNumber(*context_.player.NewTotalKeyCount);
 }
 
 void LevelSelect::refreshBadges() {

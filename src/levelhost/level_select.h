@@ -23,7 +23,6 @@ public:
     /// The level select has been shown at least once on this device.
     bool everShown() const { return *IEntered_; }
 
-    void showBalances();
     void refreshBadges();
     /// Opens the level after this one.
     void openAfter(int level);

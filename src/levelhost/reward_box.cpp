@@ -19,14 +19,14 @@ int rewardFor(int coinsSpent) {
 
 RewardBox::RewardBox(core::Context& context, services::Services& services, economy::Economy& economy)
     : context_(context), services_(services), economy_(economy), box_(context, "RewardBox"), scope_(context.stage) {
-    economy.coins.showIn(box_["coinTxt"]);
+    context.wallet.showIn(box_["coinTxt"]);
 }
 
 void RewardBox::offer(int level, int reward) {
     services_.promotions.fillRewardBox(box_.clip());
     box_["r2"].setNumber(reward);
     box_["r3"].setNumber(reward + economy::WATCH_VIDEO_COINS);
-    box_["coinTxt"].setNumber(*context_.player.totalCoins);
+    box_["coinTxt"].setNumber(context_.wallet.balance());
     box_["clm"].goTo(Unclaimed);
     box_["coinB"].hide();
     box_.show();
@@ -43,13 +43,13 @@ void RewardBox::dismiss() {
 void RewardBox::claim(int level, int reward) {
     scope_.clear();
     box_["clm"].goTo(Claimed);
-    economy_.coins.add(reward);
+    context_.wallet.add(reward);
     context_.player.markRewardClaimed(level);
-    economy_.coins.showAndSave();
+    context_.wallet.commit();
     services_.cloud.saveAfterProgress();
 
     // The box shows the old balance until the coins have flown there.
-    box_["coinTxt"].setNumber(*context_.player.totalCoins - reward);
+    box_["coinTxt"].setNumber(context_.wallet.balance() - reward);
     context_.sounds.playCoins();
     stage::Clip& coins = box_["coinB"];
     coins.show();
@@ -58,7 +58,7 @@ void RewardBox::claim(int level, int reward) {
 }
 
 void RewardBox::coinsLanded() {
-    box_["coinTxt"].setNumber(*context_.player.totalCoins);
+    box_["coinTxt"].setNumber(context_.wallet.balance());
     scope_.after(closeDelay, [this] {
         box_.hide();
         context_.sounds.playCompletionMusic();

@@ -51,15 +51,12 @@ void Hints::giveNext() {
 }
 
 void Hints::payThenShow(const Hint& hint, Point where) {
-    if (room_.host.hintPaid(hint.paidId())) return show(hint, where);
-    const auto coinLanded = scope_.guard([this, &hint, where] {
-        show(hint, where);
-        room_.bar.showCoins(room_.host.coins());
+    const auto coinLanded = scope_.guard([this, &hint, where] { show(hint, where); });
+    const auto answer = scope_.guard([this, &hint, where, coinLanded](Payment payment) {
+        if (payment == Payment::PaidBefore) show(hint, where);
+        if (payment == Payment::PaidNow) room_.bar.flyCoin(coinLanded);
     });
-    const auto answer = scope_.guard([this, coinLanded](bool paid) {
-        if (paid) room_.bar.flyCoin(coinLanded);
-    });
-    room_.host.hintWanted(hint.paidId(), static_cast<int>(hint.kind), answer);
+    room_.events.hintWanted(hint.paidId(), answer);
 }
 
 void Hints::show(const Hint& hint, Point where) {

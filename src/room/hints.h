@@ -2,8 +2,8 @@
 #pragma once
 
 #include "room/hint_display.h"
-#include "room/host.h"
 #include "room/navigator.h"
+#include "room/port.h"
 
 namespace vaultmere::room {
 
@@ -12,7 +12,7 @@ public:
     struct Surroundings {
         core::Context& context;
         const Level& level;
-        Host& host;
+        const RoomEvents& events;
         const Facts& facts;
         Navigator& navigator;
         InventoryStrip& strip;

@@ -8,11 +8,10 @@ constexpr float idleButtonOpacity = 0.4F;
 
 }  // namespace
 
-InventoryStrip::InventoryStrip(core::Context& context, const Level& level, const Host& host, const Inventory& inventory,
+InventoryStrip::InventoryStrip(core::Context& context, const Level& level, const Inventory& inventory,
                                commonui::PlayBar& bar, Events events)
     : context_(context),
       level_(level),
-      host_(host),
       inventory_(inventory),
       bar_(bar),
       events_(std::move(events)),
@@ -133,7 +132,8 @@ void InventoryStrip::showName(std::size_t slot) {
     const int upTo = level_.rules.nameBoxUpTo;
     if (kind == 0 || (upTo != 0 && kind > upTo)) return;
     const Item& item = level_.items.at(kind);
-    const bool chosen = host_.languageChosen();
+    // Until a language is chosen, items are named in English.
+    const bool chosen = !context_.language.indexText().empty();
     if (chosen && !item.named) return;
     bar_.showItemName(chosen ? item.name : stage::Text(item.unlocalised), *slots_[slot]);
 }

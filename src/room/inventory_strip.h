@@ -2,7 +2,6 @@
 #pragma once
 
 #include "commonui/play_bar.h"
-#include "room/host.h"
 #include "room/inventory.h"
 #include "room/level.h"
 
@@ -18,8 +17,8 @@ public:
         std::function<void(bool dragging)> pointerLeft;  ///< The pointer left the screen.
     };
 
-    InventoryStrip(core::Context& context, const Level& level, const Host& host, const Inventory& inventory,
-                   commonui::PlayBar& bar, Events events);
+    InventoryStrip(core::Context& context, const Level& level, const Inventory& inventory, commonui::PlayBar& bar,
+                   Events events);
 
     const stage::ClipPtr& clip() const { return clip_; }
     /// Holds a flying or dragged icon; it belongs on top of the room.
@@ -59,7 +58,6 @@ private:
 
     core::Context& context_;
     const Level& level_;
-    const Host& host_;
     const Inventory& inventory_;
     commonui::PlayBar& bar_;
     Events events_;

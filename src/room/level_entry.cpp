@@ -29,76 +29,58 @@ std::string_view nameOf(Hint::Kind kind) {
 
 }  // namespace
 
-LevelEntry::LevelEntry(core::Context& context, std::shared_ptr<const Level> level)
-    : context_(context), level_(std::move(level)), clip_(makeFloor()) {}
+LevelEntry::LevelEntry(core::Context& context, std::shared_ptr<const Level> level, const Standing& standing,
+                       RoomEvents events)
+    : level_(std::move(level)),
+      clip_(makeFloor()),
+      room_(std::make_unique<Room>(context, *level_, standing, std::move(events))) {
+    clip_->add(room_->clip());
+}
 
 LevelEntry::~LevelEntry() {
     clip_->remove();
 }
 
-void LevelEntry::attach(Host& host) {
-    if (gameMc_) return gameMc_->renewSave();
-    gameMc_ = std::make_unique<Room>(context_, *level_, host);
-    clip_->add(gameMc_->clip());
+void LevelEntry::pause() {
+    if (playing()) room_->playthrough()->takeControlsAway();
 }
 
-int LevelEntry::number() const {
-    return gameMc_->levelNumber();
-}
-
-const std::string& LevelEntry::view() const {
-    return gameMc_->view();
-}
-
-ViewKind LevelEntry::viewKind() const {
-    return gameMc_->viewKind();
-}
-
-bool LevelEntry::playing() const {
-    return gameMc_->playthrough() != nullptr && viewKind() != ViewKind::Setup;
-}
-
-core::LevelSave LevelEntry::save() const {
-    return gameMc_->save();
-}
-
-void LevelEntry::showCoins() {
-    if (Playthrough* game = gameMc_->playthrough()) game->showCoins();
-}
-
-void LevelEntry::highlightSwitched() {
-    Playthrough* game = gameMc_->playthrough();
-    if (game == nullptr) return;
-    game->takeHighlight();
-    if (viewKind() == ViewKind::Scene) game->reenterView();
-}
-
-void LevelEntry::takeControlsAway() {
-    if (playing()) gameMc_->playthrough()->takeControlsAway();
-}
-
-void LevelEntry::giveControlsBack() {
-    if (playing()) gameMc_->playthrough()->attachInput();
+void LevelEntry::resume() {
+    if (!playing()) return;
+    room_->playthrough()->attachInput();
+    room_->playthrough()->resumeMusic();
 }
 
 void LevelEntry::resumeMusic() {
-    if (playing()) gameMc_->playthrough()->resumeMusic();
+    if (playing()) room_->playthrough()->resumeMusic();
+}
+
+void LevelEntry::highlightChanged(bool on) {
+    room_->setHighlight(on);
 }
 
 void LevelEntry::replay() {
-    gameMc_->replay();
+    room_->replay();
 }
 
-bool LevelEntry::pictureHintShown() const {
-    return playing() && gameMc_->playthrough()->pictureHintShown();
+const std::string& LevelEntry::view() const {
+    return room_->view();
 }
 
-void LevelEntry::clearHints() {
-    if (playing()) gameMc_->playthrough()->clearHints();
+ViewKind LevelEntry::viewKind() const {
+    return room_->viewKind();
+}
+
+bool LevelEntry::playing() const {
+    return room_->playthrough() != nullptr && viewKind() != ViewKind::Setup;
+}
+
+core::LevelSave LevelEntry::save() const {
+    return room_->save();
 }
 
 HintPreview LevelEntry::wouldHint() const {
-    const HintStep* step = playing() ? gameMc_->playthrough()->nextHint() : nullptr;
+    const HintStep* step = playing() ? room_->playthrough()->nextHint() : nullptr;
     return step != nullptr ? HintPreview{nameOf(step->hint.kind), step->hint.number} : HintPreview{};
 }
 

@@ -1,4 +1,4 @@
-// A loaded level as the shell sees it.
+// A loaded level as the level host sees it: the room's side of the port in port.h.
 #pragma once
 
 #include <memory>
@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/context.h"
-#include "room/host.h"
+#include "room/port.h"
 #include "room/view_kind.h"
 
 namespace vaultmere::room {
@@ -20,58 +20,46 @@ struct HintPreview {
     int number = 0;
 };
 
-/// Destroying it ends all the room's pending calls and takes its clip off the stage. From inside a call of the room
-/// to its host (Request::Leave), take the clip off and hand the entry to Stage::retire instead.
+/// Opens the room at its start view. Destroying it ends all the room's pending calls and takes its clip off the
+/// stage. From inside an event of the room (Request::Leave), take the clip off and hand the entry to Stage::retire
+/// instead. The library must have loaded TCommonui.
 class LevelEntry {
 public:
-    /// The library must have loaded TCommonui.
-    LevelEntry(core::Context& context, std::shared_ptr<const Level> level);
+    LevelEntry(core::Context& context, std::shared_ptr<const Level> level, const Standing& standing, RoomEvents events);
     LevelEntry(const LevelEntry&) = delete;
     LevelEntry& operator=(const LevelEntry&) = delete;
     ~LevelEntry();
 
-    /// Holds the room, gameMc; for the shell to add to its game page.
+    /// Holds the room, gameMc; for the level host to add to its game page.
     const stage::ClipPtr& clip() const { return clip_; }
-    const Level& level() const { return *level_; }
 
-    /// The first call opens the start view. A later one, after a change of language, only takes the host's save
-    /// object again; texts follow the language by themselves.
-    void attach(Host& host);
+    // Commands.
 
-    // All that follows needs attach first.
+    /// The game goes to the background: the room falls silent, and its inventory and music and pause buttons stop.
+    void pause();
+    /// Undoes pause.
+    void resume();
+    /// After the level host's pause overlay: the room's music plays again, if it is on.
+    void resumeMusic();
+    /// Highlighting has been switched: a scene is entered again for its markers.
+    void highlightChanged(bool on);
+    /// Stores an empty save object and returns to the start view.
+    void replay();
 
-    int number() const;
+    // What it shows.
+
     const std::string& view() const;
     ViewKind viewKind() const;
     /// In a scene, a close-up or an inspection view.
     bool playing() const;
     /// The save object that the room writes into: sharedobj.data.
     core::LevelSave save() const;
-
-    /// The host's coins have changed.
-    void showCoins();
-    /// The host's highlighting has been switched: the button shows it, and a scene is entered again for its markers.
-    void highlightSwitched();
-
-    /// Stops all sound, and takes away the inventory and the music and pause buttons.
-    void takeControlsAway();
-    /// Undoes takeControlsAway, but for the sound.
-    void giveControlsBack();
-    /// Starts the room's music again, if it is on.
-    void resumeMusic();
-
-    /// Stores an empty save object and returns to the start view.
-    void replay();
-
-    bool pictureHintShown() const;
-    void clearHints();
     HintPreview wouldHint() const;
 
 private:
-    core::Context& context_;
     std::shared_ptr<const Level> level_;
     stage::ClipPtr clip_;
-    std::unique_ptr<Room> gameMc_;
+    std::unique_ptr<Room> room_;
 };
 
 }  // namespace vaultmere::room

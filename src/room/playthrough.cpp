@@ -12,10 +12,9 @@ constexpr int fullProgress = 100;
 Playthrough::Playthrough(const Surroundings& room, std::function<void()> onFinished)
     : room_(room),
       onFinished_(std::move(onFinished)),
-      mcGamePlayUI_(room.context, room.host.level(), {room.host.hintPrice(), room.host.walkthroughPrice()},
-                    room.host.highlight()),
+      bar_(room.standing.bar),
       inventory_(room.data, [&room](int kind) { return room.level.items.contains(kind); }),
-      strip_(room.context, room.level, room.host, inventory_, mcGamePlayUI_, stripEvents()),
+      strip_(room.context, room.level, inventory_, bar_, stripEvents()),
       navigator_(room.level, room.context.library, *this,
                  [this] {
                      strip_.setInspected(0);
@@ -23,21 +22,19 @@ Playthrough::Playthrough(const Surroundings& room, std::function<void()> onFinis
                  }),
       tasks_(room.context, room.level.tasks, room.data, taskEvents()),
       hintDisplay_(room.context, room.sound),
-      hints_({room.context, room.level, room.host, *this, navigator_, strip_, mcGamePlayUI_}, hintDisplay_),
+      hints_({room.context, room.level, room.events, *this, navigator_, strip_, bar_}, hintDisplay_),
       controls_(room.context.stage),
       taps_(room.context.stage),
       scope_(room.context.stage) {
-    for (const auto& layer : {navigator_.clip(), strip_.clip(), mcGamePlayUI_.clip(), hintDisplay_.overlays(),
+    for (const auto& layer : {navigator_.clip(), strip_.clip(), bar_.clip(), hintDisplay_.overlays(),
                               hintDisplay_.picturePanel(), tasks_.panel(), strip_.iconLayer()}) {
         clip_->add(layer);
     }
     room.data.onFlagSet(scope_.guard([this] {
         if (View* shown = navigator_.view()) shown->dress(*this);
     }));
-    showCoins();
-    takeHighlight();
+    setHighlight(room.standing.highlighted);
     recountProgress();
-    wireShellButtons();
 }
 
 InventoryStrip::Events Playthrough::stripEvents() {
@@ -64,13 +61,13 @@ InventoryStrip::Events Playthrough::stripEvents() {
 
 Tasks::Events Playthrough::taskEvents() {
     const auto opened = [this] {
-        if (tasks_.allDone()) mcGamePlayUI_.showProgress(fullProgress);
+        if (tasks_.allDone()) bar_.showProgress(fullProgress);
     };
     const auto closed = [this] {
         play("close");
         hintDisplay_.clear();
         if (!tasks_.allDone()) return;
-        room_.host.progress(fullProgress);
+        room_.events.progress(fullProgress);
         onFinished_();
     };
     return {opened, closed};
@@ -80,7 +77,7 @@ void Playthrough::begin() {
     const RoomRules::Finished finished = room_.level.rules.tasksDoneAtSetup;
     if (tasks_.allDone() && (finished == RoomRules::Finished::End || finished == RoomRules::Finished::EndReporting)) {
         // A game left while its last task panel was open ends without being set up again.
-        if (finished == RoomRules::Finished::EndReporting) room_.host.progress(fullProgress);
+        if (finished == RoomRules::Finished::EndReporting) room_.events.progress(fullProgress);
         return onFinished_();
     }
     room_.data.setUnderWay(true);
@@ -105,6 +102,7 @@ void Playthrough::stop() {
     strip_.stop();
     hints_.stop();
     hintDisplay_.stop();
+    bar_.settle();
     if (View* shown = navigator_.view()) shown->leave();
     clip_->removeChildren();
     clip_->add(navigator_.clip()).setInput(false);
@@ -116,29 +114,13 @@ const ViewPlan* Playthrough::view() const {
 
 // The play bar.
 
-void Playthrough::wireShellButtons() {
-    stage::Clip& bar = *mcGamePlayUI_.clip();
-    scope_.onPress(bar.at("walk_btn"), [this] { room_.host.asked(Request::Walkthrough); });
-    scope_.onPress(bar.at("Glow_btn"), [this] { room_.host.asked(Request::Highlight); });
-    scope_.onPress(bar.at("Symbol7copy4_229"), [this] { room_.host.asked(Request::Rate); });
-    // Leaving may destroy the room, which is kept until the tap has been handled.
-    const auto clickAfter = [this](Request request) {
-        return [this, request] {
-            room_.host.asked(request);
-            room_.sound.play("ClickSnd1", Switch::Shell);
-        };
-    };
-    scope_.onTap(bar.at("Symbol13copy2_95"), clickAfter(Request::Language));
-    scope_.onTap(bar.at("MainMeneumc"), clickAfter(Request::Leave));
-}
-
 void Playthrough::attachBar() {
-    stage::Clip& bar = *mcGamePlayUI_.clip();
+    stage::Clip& bar = *bar_.clip();
     scope_.onPress(bar.at("hint_btn"), [this] { hints_.giveNext(); });
     scope_.onPress(bar.at("task_mc"), [this] { tasks_.showPanel(); });
     scope_.onPress(bar.at("earnbtn1"), [this] {
         hintDisplay_.clear();
-        room_.host.asked(Request::EarnCoins);
+        room_.events.requested(Request::EarnCoins);
     });
     scope_.onTap(bar.at("soundbtn"), [this] {
         hintDisplay_.clear();
@@ -151,7 +133,7 @@ void Playthrough::attachInput() {
     strip_.attachInput();
     strip_.attachDrops();
     taps_.on(*navigator_.clip(), stage::Touch::Tap, [this](const stage::TouchEvent& tap) { routeTap(tap); });
-    stage::Clip& bar = *mcGamePlayUI_.clip();
+    stage::Clip& bar = *bar_.clip();
     controls_.onTap(bar.at("mutebtn"), [this] {
         hintDisplay_.clear();
         room_.sound.toggleMusic();
@@ -159,7 +141,7 @@ void Playthrough::attachInput() {
     });
     controls_.onTap(bar.at("pausebtn"), [this] {
         hintDisplay_.clear();
-        room_.host.asked(Request::Pause);
+        room_.events.requested(Request::Pause);
         room_.context.sounds.stopAll();
         play("but1");
     });
@@ -180,17 +162,11 @@ void Playthrough::resumeMusic() {
 }
 
 void Playthrough::showSwitches() {
-    mcGamePlayUI_.showSwitches(room_.sound.switches().music, room_.sound.switches().effects);
+    bar_.showSwitches(room_.sound.switches().music, room_.sound.switches().effects);
 }
 
-void Playthrough::showCoins() {
-    mcGamePlayUI_.showCoins(room_.host.coins());
-}
-
-void Playthrough::takeHighlight() {
-    const commonui::HighlightLook look = room_.host.highlight();
-    navigator_.setGlitter(look.on);
-    mcGamePlayUI_.showHighlightLook(look);
+void Playthrough::setHighlight(bool on) {
+    navigator_.setGlitter(on);
 }
 
 void Playthrough::recountProgress() {
@@ -199,8 +175,8 @@ void Playthrough::recountProgress() {
                                        [this](const Condition& milestone) { return milestone.holds(*this); });
     const int pcount = static_cast<int>(static_cast<double>(reached) * room_.level.incval);
     room_.data.setProgress(pcount, room_.level.incval);
-    mcGamePlayUI_.showProgress(pcount);
-    room_.host.progress(std::min(pcount, fullProgress));
+    bar_.showProgress(pcount);
+    room_.events.progress(std::min(pcount, fullProgress));
 }
 
 // Taps and items.

@@ -13,7 +13,8 @@ public:
     struct Surroundings {
         core::Context& context;
         const Level& level;
-        Host& host;
+        const Standing& standing;
+        const RoomEvents& events;
         Data& data;
         RoomSound& sound;
         InputSwitch& input;
@@ -34,10 +35,8 @@ public:
     bool pictureHintShown() const { return hintDisplay_.picturePanel()->visible(); }
 
     void clearHints() override { hintDisplay_.clear(); }
-    /// Shows the coins that the host has.
-    void showCoins();
-    /// Takes the highlighting state from the host. Markers change as their view is next entered.
-    void takeHighlight();
+    /// Whether the scenes mark what can be tapped. Markers change as their view is next entered.
+    void setHighlight(bool on);
     /// The resume view "game1": enters the current view again.
     void reenterView() { navigator_.resume(); }
     void attachInput();
@@ -60,7 +59,6 @@ private:
     void perform(const Action& action);
     InventoryStrip::Events stripEvents();
     Tasks::Events taskEvents();
-    void wireShellButtons();
     void attachBar();
     void showSwitches();
 
@@ -74,7 +72,7 @@ private:
     std::function<void()> onFinished_;
     stage::ClipPtr clip_ = stage::Clip::group();
 
-    commonui::PlayBar mcGamePlayUI_;
+    commonui::PlayBar& bar_;
     Inventory inventory_;
     InventoryStrip strip_;
     Navigator navigator_;

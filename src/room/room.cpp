@@ -14,19 +14,20 @@ class NewGame : public Facts {
 
 }  // namespace
 
-Room::Room(core::Context& context, const Level& level, Host& host)
+Room::Room(core::Context& context, const Level& level, const Standing& standing, RoomEvents events)
     : context_(context),
       level_(level),
-      host_(host),
-      levelNumber_(host.level()),
-      sound_(context, *level.package, host),
+      standing_(standing),
+      events_(std::move(events)),
+      levelNumber_(standing.level),
+      savedGame_(standing.save),
+      sound_(context, *level.package),
       scope_(context.stage) {
-    renewSave();
     start();
 }
 
 ViewKind Room::viewKind() const {
-    if (completePanel_) return ViewKind::End;
+    if (ended_) return ViewKind::End;
     if (!playthrough_) return ViewKind::Start;
     return playthrough_->view() != nullptr ? playthrough_->view()->kind : ViewKind::Setup;
 }
@@ -41,7 +42,7 @@ const std::string& Room::view() const {
 void Room::start() {
     using SaveSign = RoomRules::SaveSign;
     const SaveSign sign = level_.rules.continueOn;
-    data_.open(bbj_, sign != SaveSign::InProgress);
+    data_.open(savedGame_, sign != SaveSign::InProgress);
     sound_.reset();
 
     View backdrop(level_, level_.views.at(level_.start), context_.library, false);
@@ -56,7 +57,7 @@ void Room::start() {
     menu.at("continue_btn").setVisible(sign == SaveSign::Marker ? data_.saved() : data_.underWay());
     scope_.onTap(menu.at("play_btn"), [this] { playAfresh(); });
     scope_.onTap(menu.at("continue_btn"), [this] { setUp(); });
-    scope_.onPress(menu.at("Symbol19_10"), [this] { host_.asked(Request::Leave); });
+    scope_.onPress(menu.at("Symbol19_10"), [this] { events_.requested(Request::Leave); });
 }
 
 void Room::playAfresh() {
@@ -68,7 +69,7 @@ void Room::playAfresh() {
 void Room::setUp() {
     scope_.clear();
     sound_.play("but1");
-    const Playthrough::Surroundings room{context_, level_, host_, data_, sound_, input_};
+    const Playthrough::Surroundings room{context_, level_, standing_, events_, data_, sound_, input_};
     playthrough_ = std::make_shared<Playthrough>(room, [this] { end(); });
     // The start view stays up until there is a view to show instead.
     scope_.after(setupLength, [this] {
@@ -81,10 +82,8 @@ void Room::setUp() {
 void Room::end() {
     playthrough_->stop();
     data_.setUnderWay(false);
-    completePanel_ = context_.library.make("fgameCong");
-    completePanel_->setName("mcGameCong");
-    clip_->add(stage::Clip::group("congUI1")).add(completePanel_);
-    host_.completed(*completePanel_);
+    ended_ = true;
+    events_.completed();
     context_.sounds.stopAll();
     storeEmptySave();
 }
@@ -93,15 +92,23 @@ void Room::replay() {
     scope_.clear();
     if (playthrough_) playthrough_->stop();
     context_.stage.retire(std::exchange(playthrough_, nullptr));
-    context_.stage.retire(std::exchange(completePanel_, nullptr));
+    ended_ = false;
     storeEmptySave();
-    bbj_ = data_.save();
+    savedGame_ = data_.save();
     start();
+}
+
+void Room::setHighlight(bool on) {
+    standing_.highlighted = on;
+    Playthrough* game = playthrough();
+    if (game == nullptr) return;
+    game->setHighlight(on);
+    if (viewKind() == ViewKind::Scene) game->reenterView();
 }
 
 void Room::storeEmptySave() {
     data_.reset();
-    host_.store(data_.save());
+    events_.stored(data_.save());
 }
 
 }  // namespace vaultmere::room

@@ -8,7 +8,7 @@ namespace vaultmere::room {
 class Room {
 public:
     /// Opens the start view.
-    Room(core::Context& context, const Level& level, Host& host);
+    Room(core::Context& context, const Level& level, const Standing& standing, RoomEvents events);
 
     const stage::ClipPtr& clip() const { return clip_; }
     int levelNumber() const { return levelNumber_; }
@@ -17,10 +17,9 @@ public:
     const core::LevelSave& save() const { return data_.save(); }
 
     /// Null at the start view and the end view.
-    Playthrough* playthrough() const { return completePanel_ ? nullptr : playthrough_.get(); }
+    Playthrough* playthrough() const { return ended_ ? nullptr : playthrough_.get(); }
 
-    /// Takes the host's save object of the level, for the next start view to decide on.
-    void renewSave() { bbj_ = host_.save(); }
+    void setHighlight(bool on);
     void replay();
 
 private:
@@ -32,16 +31,17 @@ private:
 
     core::Context& context_;
     const Level& level_;
-    Host& host_;
+    Standing standing_;
+    RoomEvents events_;
     int levelNumber_;
 
     stage::ClipPtr clip_ = stage::Clip::group("gameMc");
-    core::LevelSave bbj_;
+    core::LevelSave savedGame_;  ///< What the start view decides on.
     Data data_;
     RoomSound sound_;
     InputSwitch input_{clip_};
     std::shared_ptr<Playthrough> playthrough_;
-    stage::ClipPtr completePanel_;  ///< mcGameCong, at the end view only.
+    bool ended_ = false;  ///< At the end view, under the level-complete panel.
     stage::Scope scope_;
 };
 

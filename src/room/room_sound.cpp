@@ -9,14 +9,14 @@ constexpr float effectsVolume = 0.4F;
 }  // namespace
 
 void RoomSound::reset() {
-    on_ = host_.switches();
+    on_ = context_.sounds.switches();
     musicStarted_ = false;
     lastPosition_ = {};
 }
 
 void RoomSound::play(std::string_view name, Switch follows) {
     if (follows == Switch::Shell) {
-        if (host_.switches().effects) context_.sounds.playEffect(std::string(name) + "_1");
+        if (context_.sounds.switches().effects) context_.sounds.playEffect(std::string(name) + "_1");
         return;
     }
     if (!on_.effects) return;
@@ -38,7 +38,7 @@ void RoomSound::toggleEffects() {
 }
 
 void RoomSound::resumeMusic() {
-    if (!on_.music || !host_.switches().music) return switchMusicOff();
+    if (!on_.music || !context_.sounds.switches().music) return switchMusicOff();
     startMusic();
 }
 

@@ -1,7 +1,7 @@
 // A room's own music and effects. Its two switches start from the shell's at every setup, and are not saved.
 #pragma once
 
-#include "room/host.h"
+#include "core/context.h"
 
 namespace vaultmere::room {
 
@@ -13,10 +13,7 @@ enum class Switch {
 
 class RoomSound {
 public:
-    RoomSound(core::Context& context, const package::Package& level, const Host& host)
-        : context_(context), level_(level), host_(host) {
-        reset();
-    }
+    RoomSound(core::Context& context, const package::Package& level) : context_(context), level_(level) { reset(); }
 
     /// Takes the shell's switches, and rewinds the music.
     void reset();
@@ -35,7 +32,6 @@ private:
 
     core::Context& context_;
     const package::Package& level_;
-    const Host& host_;
     core::SoundSwitches on_;  ///< The room's own.
     bool musicStarted_ = false;
     stage::Duration lastPosition_{0};

@@ -150,9 +150,9 @@ void CloudSave::carryOut(CloudChooser::Choice choice) {
 }
 
 void CloudSave::adopt() {
+    // The balances show the adopted copy's by themselves, as every field restores itself.
     context_.state.adopt(copy_.sharedobj4);
     context_.state.write();
-    hooks_.refreshBalances();
 }
 
 void CloudSave::upload() {

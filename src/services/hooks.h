@@ -14,7 +14,6 @@ struct Hooks {
     std::function<void(const std::string& link)> confirmStoreLink;  ///< Opens promoyes, whose Yes opens the link.
     std::function<void()> hideStoreConfirm;
 
-    std::function<void()> refreshBalances;           ///< Refreshes every display of the balances.
     std::function<void(bool signedIn)> showAccount;  ///< The settings panel offers switchAcc, or else gplayLogin.
     std::function<void()> showNews;                  ///< Shows the current screen's mark exm.
 

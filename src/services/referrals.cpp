@@ -94,7 +94,7 @@ void Referrals::checkWaitingCoins() {
 void Referrals::offerClaim(int counter) {
     Tempvalue_ = counter;
     const int friends = counter / refferalBonus;
-    refferalRewrdPopUp_["txtCoins"].setNumber(*context_.player.totalCoins);
+    refferalRewrdPopUp_["txtCoins"].setNumber(context_.wallet.balance());
     refferalRewrdPopUp_["cointxt"].setText(fmt::format("{}X{}={}", friends, refferalBonus, friends * refferalBonus));
     refferalRewrdPopUp_.show();
     scope_.onPress(refferalRewrdPopUp_["claimBtn"], [this] { claim(); });
@@ -116,17 +116,16 @@ void Referrals::claimLanded() {
             if (before) writePresence();
             scope_.after(closeAfterClaim, [this] {
                 refferalRewrdPopUp_.hide();
-                hooks_.refreshBalances();
+                context_.wallet.commit();
             });
         }));
 }
 
 void Referrals::pay(int coins) {
     analytics_.send(events::logreferalrewardclaim);
-    core::Saved<int>& totalCoins = context_.player.totalCoins;
-    totalCoins.set(*totalCoins + coins);
+    context_.wallet.add(coins);
     context_.state.write();
-    refferalRewrdPopUp_["txtCoins"].setNumber(*totalCoins);
+    refferalRewrdPopUp_["txtCoins"].setNumber(context_.wallet.balance());
 }
 
 void Referrals::writePresence() {

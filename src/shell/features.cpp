@@ -20,7 +20,6 @@ services::Hooks Features::servicesHooks() {
         .leaveLevel = [this] { levels_.gamePage.leaveLevel(); },
         .confirmStoreLink = [this](const std::string& link) { levels_.storeLink.confirm(link); },
         .hideStoreConfirm = [this] { levels_.storeLink.hide(); },
-        .refreshBalances = [this] { economy_.coins.showAndSave(); },
         .showAccount = [this](bool signedIn) { settings_.showAccount(signedIn); },
         .showNews =
             [this] {
@@ -38,12 +37,11 @@ services::Hooks Features::servicesHooks() {
 
 economy::Hooks Features::economyHooks() {
     return {
-        .room = [this] { return room(); },
-        .showBalances =
-            [this] {
-                title_.showBalances();
-                levels_.showBalances();
-            },
+        .levelLoaded = [this] { return room() != nullptr; },
+        .pauseLevel = [this] { levels_.gamePage.pauseLevel(); },
+        .resumeLevel = [this] { return levels_.gamePage.resumeLevel(); },
+        .highlightSwitched = [this] { levels_.gamePage.highlightSwitched(); },
+        .inScene = [this] { return room() != nullptr && room()->viewKind() == room::ViewKind::Scene; },
         .showSpinReady = [this](bool ready) { title_.showSpinAvailable(ready); },
         .hidePauseOverlay = [this] { levels_.gamePage.hidePause(); },
         .invite = [this] { services_.referrals.openInvite(); },
@@ -123,7 +121,7 @@ void Features::registerStartup() {
     core::StartupChain& startup = context_.startup;
     startup.at(Step::Logo, [this] {
         // A file that held no saved game is left as it is until the first write.
-        if (context_.state.restorable(core::SavedState::tcoin) != nullptr) economy_.coins.showAndSave();
+        if (context_.state.restorable(core::SavedState::tcoin) != nullptr) context_.wallet.commit();
         economy_.start();
     });
     startup.at(Step::Library, [this] {

@@ -23,7 +23,7 @@ public:
 
     const core::Context& context() const { return context_; }
     /// The level being played; null while there is none.
-    room::LevelEntry* room() const { return levels_.gamePage.room(); }
+    const room::LevelEntry* room() const { return levels_.gamePage.room(); }
 
 private:
     // What the subsystems ask of those that are built on them.
@@ -47,7 +47,7 @@ private:
     core::LevelSaves levelSaves_{context_.platform.storage, context_.platform.log, context_.state, context_.player};
 
     services::Services services_{context_, servicesHooks()};
-    economy::Economy economy_{context_, levelSaves_, services_.analytics, services_.promotions, economyHooks()};
+    economy::Economy economy_{context_, services_.analytics, services_.promotions, economyHooks()};
     levelhost::LevelHost levels_{context_, levelSaves_, services_, economy_, levelHooks()};
 
     Store store_{context_};

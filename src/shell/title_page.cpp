@@ -11,17 +11,13 @@ TitlePage::TitlePage(core::Context& context, std::function<void()> enter)
     context.screens.define(core::Screen::Title, clip_, [this, enter = std::move(enter)] {
         context_.state.put("ReadPrivacy", true);
         enter();
-        showBalances();
     });
+    context.wallet.showIn(clip_->at("txtCoins"));
+    context.wallet.showIn(clip_->at("txtCoins2"), core::Currency::Keys);
     scope_.onPress(clip_->at("play_mc"), [this] {
         context_.sounds.click();
         context_.screens.goTo(core::Screen::LevelSelect);
     });
-}
-
-void TitlePage::showBalances() {
-    clip_->at("txtCoins").setNumber(*context_.player.totalCoins);
-    clip_->at("txtCoins2").setNumber(*context_.player.NewTotalKeyCount);
 }
 
 void TitlePage::showSpinAvailable(bool available) {

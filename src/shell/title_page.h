@@ -15,7 +15,6 @@ public:
     stage::Clip& clip() const { return *clip_; }
     stage::Clip& operator[](std::string_view path) const { return clip_->at(path); }
 
-    void showBalances();
     void showSpinAvailable(bool available);
     void showNews(bool news);
 
