@@ -58,6 +58,7 @@ stage::Clip& DailyReward::slot(const Row& row, int number) const {
 void DailyReward::open() {
     if (!context_.screens.showing(core::Screen::Title)) return;
     promotions_.fillDailyGift(Daily_Gift_.clip());
+    promotions_.shown();
     reset(coinRow);
     reset(keyRow);
     Daily_Gift_.show();

@@ -8,7 +8,7 @@ DownloadPopup::DownloadPopup(core::Context& context, services::Services& service
       services_(services),
       files_(files),
       deletion_(deletion),
-      downloads_(context, files, [this] { refresh(); }),
+      downloads_(context, files, [this] { filesChanged(); }),
       download_popup_(context, "download_popup"),
       scope_(context.stage) {
     scope_.onTap(download_popup_["closeBtn"], [this] { close(); });
@@ -25,6 +25,13 @@ void DownloadPopup::open() {
     context_.sounds.click();
     showTick(download_popup_["chk_box"], *deletion_.completed_levels_delete);
     download_popup_.show();
+    filesChanged();
+}
+
+void DownloadPopup::filesChanged() {
+    for (int block = 1; block <= lastBlock; ++block) {
+        context_.state.put("loader_count" + std::to_string(block), storedIn(block));
+    }
     refresh();
 }
 
@@ -33,12 +40,16 @@ void DownloadPopup::refresh() {
     for (int block = 1; block <= lastBlock; ++block) showRow(block);
 }
 
-void DownloadPopup::showRow(int block) {
+int DownloadPopup::storedIn(int block) const {
     const LevelRange levels = levelsOf(block);
     int count = 0;
     for (int level = levels.first; level <= levels.last; ++level) count += files_.stored(level) ? 1 : 0;
-    context_.state.put("loader_count" + std::to_string(block), count);
+    return count;
+}
 
+void DownloadPopup::showRow(int block) {
+    const LevelRange levels = levelsOf(block);
+    const int count = storedIn(block);
     const bool complete = count == levels.size();
     const char* unfinished = downloads_.queued(block) ? "downloading" : "idle";
     part("down_text", block).goTo(complete ? "done" : unfinished);

@@ -13,13 +13,16 @@ public:
 
     void open();
     void hide() { download_popup_.hide(); }
-    /// Counts the stored levels, and looks at the network, again.
+    /// Levels have been stored or deleted: counts them, keeps the counts, and shows them.
+    void filesChanged();
+    /// Looks at the network again.
     void refresh();
     void dropWaitingBlocks() { downloads_.dropWaiting(); }
 
 private:
     stage::Clip& part(const char* stem, int block) const { return download_popup_[stem + std::to_string(block)]; }
     void showRow(int block);
+    int storedIn(int block) const;
     void downloadBlock(int block);  ///< A row's download button.
     void toggleDeleteCompleted();
     void close();

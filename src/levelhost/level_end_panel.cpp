@@ -25,10 +25,12 @@ LevelEndPanel::LevelEndPanel(core::Context& context, services::Analytics& analyt
 
 void LevelEndPanel::fill(int level, stage::Clip& panel) {
     panel_ = panel.shared_from_this();
-    // The block is laid out as the panel opens and again as the completion is recorded, so the package moves on
-    // twice with every completion. While the level's reward is waiting, the reward box shows the package.
-    for (int layout = 0; layout < 2; ++layout)
+    // The block is laid out, and counted as shown, as the panel opens and again as the completion is recorded, so the
+    // package moves on twice with every completion. While the level's reward is waiting, the reward box shows it.
+    for (int showing = 0; showing < 2; ++showing) {
         promotions_.fillLevelEnd(panel, !context_.player.hasClaimedReward(level));
+        promotions_.shown();
+    }
 
     panel.at("leveltxt").setNumber(level);
     panel.at("score1").setNumber(drawScore());
@@ -52,7 +54,12 @@ void LevelEndPanel::fill(int level, stage::Clip& panel) {
     scope_.onPress(panel.at("CongRate"), hooks_.rate);
     scope_.onPress(panel.at("sharebtn"), hooks_.share);
     scope_.onPress(panel.at("support"), hooks_.support);
+
+    // Each showing brings on the next tile of other games, and the banner shows the next entry at the next one.
+    moregamesN_ = moregamesN_ % panel.at("m1").lastState() + 1;
     wireOtherGames(panel);
+    stage::Clip& banner = panel.at("promo1");
+    fpromo1_.set(banner.state() % banner.lastState() + 1);
 }
 
 void LevelEndPanel::wireOtherGames(stage::Clip& panel) {
@@ -65,7 +72,6 @@ void LevelEndPanel::wireOtherGames(stage::Clip& panel) {
     }
 
     stage::Clip& tile = panel.at("m1");
-    moregamesN_ = moregamesN_ % tile.lastState() + 1;
     tile.goTo(moregamesN_);
     scope_.onTap(tile, [this] {
         context_.sounds.click();
@@ -74,7 +80,6 @@ void LevelEndPanel::wireOtherGames(stage::Clip& panel) {
 
     stage::Clip& banner = panel.at("promo1");
     banner.goTo(*fpromo1_);
-    fpromo1_.set(banner.state() % banner.lastState() + 1);
     scope_.onPress(banner.at("btn"), [this, entry = banner.state()] {
         context_.platform.links.open(link("otherGames.newpromarr1", entry));
     });

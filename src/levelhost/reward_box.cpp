@@ -24,6 +24,7 @@ RewardBox::RewardBox(core::Context& context, services::Services& services, econo
 
 void RewardBox::offer(int level, int reward) {
     services_.promotions.fillRewardBox(box_.clip());
+    services_.promotions.shown();
     box_["r2"].setNumber(reward);
     box_["r3"].setNumber(reward + economy::WATCH_VIDEO_COINS);
     box_["coinTxt"].setNumber(context_.wallet.balance());

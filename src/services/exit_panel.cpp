@@ -34,6 +34,7 @@ void ExitPanel::open() {
         promotions_.fillOffline(exit_panel_.clip());  // The one card stays with the level-end panel.
     } else {
         promotions_.fillExitPanel(exit_panel_.clip());
+        promotions_.shown();
     }
 }
 

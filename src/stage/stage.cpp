@@ -55,13 +55,16 @@ std::optional<Duration> Stage::nextDue() {
     return due;
 }
 
-bool Stage::needsDrawing() {
-    findMovingClips();
+// Only looks: the clips that have begun to move since the last scan are found by nextDue, and until then the tree that
+// holds them has changed anyway.
+bool Stage::needsDrawing() const {
     const auto seen = [](const std::weak_ptr<Clip>& weak) {
         const ClipPtr clip = weak.lock();
         return clip && clip->shown();
     };
-    return root_->needsDrawing_ || drewLoop_ || std::any_of(moving_.begin(), moving_.end(), seen) ||
+    const auto seenMoving = [&](const std::weak_ptr<Clip>& weak) { return seen(weak) && weak.lock()->moving_; };
+    return root_->needsDrawing_ || root_->needsScan_ || drewLoop_ ||
+           std::any_of(moving_.begin(), moving_.end(), seenMoving) ||
            std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& tween) { return seen(tween.clip); });
 }
 

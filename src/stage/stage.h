@@ -39,7 +39,7 @@ public:
     std::optional<Duration> nextDue();
 
     /// Whether a new frame would differ from the last one drawn.
-    bool needsDrawing();
+    bool needsDrawing() const;
     void draw(platform::Canvas& canvas);
 
     /// Keeps an object alive until the current event is over, for an owner that lets go of it inside its own handler.

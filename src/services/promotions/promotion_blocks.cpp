@@ -29,17 +29,21 @@ PromotionPackage::Names rewardNames() {
             .counterKeys = {"Rewardnewrelease_promo_count"}};
 }
 
-bool layOut(stage::Clip& block, PromotionPackage& package, int firstHeading) {
+}  // namespace
+
+bool PromotionBlocks::layOut(stage::Clip& block, PromotionPackage& package, int firstHeading) {
     const stage::ClipPtr card = package.card();
     block.goTo(card ? online : offline);
     if (!card) return false;
     commonui::fitInto(block.at("exit_promo"), card);
     block.at("pro_heading").goTo(std::max(package.category(), firstHeading));
-    package.advance();
+    if (std::find(laidOut_.begin(), laidOut_.end(), &package) == laidOut_.end()) laidOut_.push_back(&package);
     return true;
 }
 
-}  // namespace
+void PromotionBlocks::shown() {
+    for (PromotionPackage* package : std::exchange(laidOut_, {})) package->advance();
+}
 
 PromotionBlocks::PromotionBlocks(core::Context& context, Analytics& analytics)
     : context_(context),
