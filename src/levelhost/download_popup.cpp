@@ -8,7 +8,7 @@ DownloadPopup::DownloadPopup(core::Context& context, services::Services& service
       services_(services),
       files_(files),
       deletion_(deletion),
-      downloads_(context, files, [this] { filesChanged(); }),
+      downloads_(context, files, [this] { refresh(); }),
       download_popup_(context, "download_popup"),
       scope_(context.stage) {
     scope_.onTap(download_popup_["closeBtn"], [this] { close(); });
@@ -25,17 +25,14 @@ void DownloadPopup::open() {
     context_.sounds.click();
     showTick(download_popup_["chk_box"], *deletion_.completed_levels_delete);
     download_popup_.show();
-    filesChanged();
-}
-
-void DownloadPopup::filesChanged() {
-    for (int block = 1; block <= lastBlock; ++block) {
-        context_.state.put("loader_count" + std::to_string(block), storedIn(block));
-    }
     refresh();
 }
 
+// The handler of every change that the popup shows: the counts are kept here, and its rows only show them.
 void DownloadPopup::refresh() {
+    for (int block = 1; block <= lastBlock; ++block) {
+        context_.state.put("loader_count" + std::to_string(block), storedIn(block));
+    }
     download_popup_["txtInfo1"].setVisible(services_.network.offline());
     for (int block = 1; block <= lastBlock; ++block) showRow(block);
 }

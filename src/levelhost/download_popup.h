@@ -13,9 +13,8 @@ public:
 
     void open();
     void hide() { download_popup_.hide(); }
-    /// Levels have been stored or deleted: counts them, keeps the counts, and shows them.
-    void filesChanged();
-    /// Looks at the network again.
+    /// Levels have been stored or deleted, or the network has come or gone: counts the stored levels, keeps the
+    /// counts, and shows them with the network's state.
     void refresh();
     void dropWaitingBlocks() { downloads_.dropWaiting(); }
 

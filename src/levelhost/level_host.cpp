@@ -55,7 +55,7 @@ void LevelHost::networkRestored() {
 
 void LevelHost::filesChanged() {
     select.refreshBadges();
-    downloadPopup.filesChanged();
+    downloadPopup.refresh();
 }
 
 void LevelHost::goOnToNextLevel() {
