@@ -1,7 +1,7 @@
 // Asks for the player's consent, which must be settled before any advert is requested.
 #pragma once
 
-#include "economy/dialog.h"
+#include "core/dialog.h"
 
 namespace vaultmere::economy {
 
@@ -31,8 +31,8 @@ private:
     std::function<void()> startUnits_;
     core::Saved<bool> consent_showed_;
     bool initialised_ = false;
-    Dialog consentrtpopup_;  ///< Shown while the settings panel's request loads the form.
-    Dialog adspanel_;        ///< Says that no video is available.
+    core::Dialog consentrtpopup_;  ///< Shown while the settings panel's request loads the form.
+    core::Dialog adspanel_;        ///< Says that no video is available.
     stage::Scope scope_;
 };
 

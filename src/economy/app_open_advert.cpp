@@ -7,7 +7,7 @@ namespace vaultmere::economy {
 void AppOpenAdvert::setUp() {
     platform::AdvertEvents events;
     events.loaded = [this] {
-        if (!std::exchange(firstshowappOpenAd_, true)) showIfLoaded();
+        if (!std::exchange(firstLoadHadItsTurn_, true)) showIfLoaded();
     };
     events.loadFailed = [this] { analytics_.send(services::events::logAPPOPENADfaildEvent); };
     events.shown = [this] { analytics_.send(services::events::logAPPOPENADSuccessEvent); };

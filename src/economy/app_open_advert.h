@@ -21,7 +21,7 @@ private:
     core::Context& context_;
     services::Analytics& analytics_;
     std::unique_ptr<platform::AdvertUnit> appOpenAd_;
-    bool firstshowappOpenAd_ = false;  ///< The run's first load has had its chance to show.
+    bool firstLoadHadItsTurn_ = false;  ///< The run's first load has had its chance to show.
 };
 
 }  // namespace vaultmere::economy

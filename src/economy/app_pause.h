@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "economy/dialog.h"
+#include "core/dialog.h"
 #include "economy/hooks.h"
 
 namespace vaultmere::economy {
@@ -30,7 +30,7 @@ private:
     core::Context& context_;
     const Hooks& hooks_;
     std::function<void()> backAfterLong_;
-    Dialog popupMc_;
+    core::Dialog popupMc_;
     std::chrono::milliseconds deActivatedate_{0};  ///< When the last pause began.
     bool isAppInBackground_ = false;
     stage::Scope scope_;

@@ -95,7 +95,7 @@ void DailyReward::pay(const Row& row) {
     context_.state.write();
 
     context_.sounds.playEffect("coincollect");
-    fly(scope_, Daily_Gift_[row.flight], [this] { wallet_.commit(); });
+    core::fly(scope_, Daily_Gift_[row.flight], [this] { wallet_.commit(); });
     analytics_.send(services::events::logDailyRewardAdEvent, row.analyticsItem);
 }
 

@@ -1,8 +1,8 @@
 // The daily gift panel: a row of coin slots and a row of key slots, of which only the first of each pays.
 #pragma once
 
+#include "core/dialog.h"
 #include "economy/daily_clock.h"
-#include "economy/dialog.h"
 #include "economy/spent_coins.h"
 #include "services/promotions/promotion_blocks.h"
 
@@ -32,7 +32,7 @@ private:
     services::PromotionBlocks& promotions_;
     core::Wallet& wallet_;
     DailyClock clock_;
-    Dialog Daily_Gift_;
+    core::Dialog Daily_Gift_;
     stage::Scope scope_;
 };
 

@@ -26,7 +26,7 @@ private:
     void open(Currency tab, Selection selection);
 
     core::Wallet& wallet_;
-    Dialog mcEarnCoins_;
+    core::Dialog mcEarnCoins_;
     Currency tab_ = Currency::Coins;
     Selection selectedState_ = Selection::JustEarnCoins;
     stage::Scope scope_;

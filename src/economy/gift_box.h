@@ -22,7 +22,7 @@ private:
     EarnPanel& earnPanel_;
     core::Saved<bool> isGiftBoxAvaiable_;
     core::Saved<int> RewardStance_;  ///< The next bonus's rung on the ladder, from 1.
-    Dialog mcGiftNotFound_;
+    core::Dialog mcGiftNotFound_;
     stage::Scope scope_;
 };
 

@@ -102,7 +102,7 @@ void Highlight::switchTo(bool on) {
     if (!hooks_.inScene()) return;
     glitterpopup_["words"].goTo(on ? "on" : "off");
     glitterpopup_.show();
-    fly(scope_, glitterpopup_.clip(), [this] { glitterpopup_.hide(); });
+    core::fly(scope_, glitterpopup_.clip(), [this] { glitterpopup_.hide(); });
 }
 
 }  // namespace vaultmere::economy

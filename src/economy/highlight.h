@@ -43,7 +43,7 @@ private:
     core::SavedList<int> arrGlitercoindeducted_;  ///< The levels where it is paid for.
     core::Saved<int> freeGlow_;                   ///< The level where it is free.
     core::Saved<bool> initialGliter_show_;        ///< That level has been chosen.
-    Dialog GliterMC_;
+    core::Dialog GliterMC_;
     core::Panel glitterpopup_;  ///< Confirms a switch.
     stage::Scope scope_;
 };

@@ -34,7 +34,7 @@ private:
     core::SavedList<std::string> SarrShownHint_;   ///< Kept as it was saved: no hint of kind 0 is charged for.
     core::SavedList<std::string> ZSarrShownHint_;  ///< The paid hints.
     core::Saved<bool> hintvar_;                    ///< A hint has been granted.
-    Dialog panel_;
+    core::Dialog panel_;
     Answer waiting_;  ///< The answer owed to the request that waits on the panel.
     stage::Scope scope_;
 };

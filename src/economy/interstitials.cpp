@@ -31,7 +31,7 @@ void Interstitials::setUp() {
     events.failedToShow = [this] { adload_.hide(); };
     events.dismissed = [this] {
         pause_.resumeGame();
-        ads_count_ = 0;
+        minutesSinceAdvert_ = 0;
         adload_.hide();
         load();
     };
@@ -60,12 +60,12 @@ void Interstitials::showIfLoaded() {
 }
 
 void Interstitials::startTimer() {
-    if (myTimer_ == 0) myTimer_ = scope_.every(timeItration, [this] { minutePlayed(); });
+    if (minuteTimer_ == 0) minuteTimer_ = scope_.every(timeItration, [this] { minutePlayed(); });
 }
 
 void Interstitials::minutePlayed() {
     if (pause_.inBackground() || !hooks_.levelLoaded()) return;
-    if (++ads_count_ < adShowCount) return;
+    if (++minutesSinceAdvert_ < adShowCount) return;
     if (loaded()) adload_.show();
     scope_.after(warning, [this] { showIfLoaded(); });
 }

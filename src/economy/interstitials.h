@@ -31,10 +31,10 @@ private:
     services::Analytics& analytics_;
     AppPause& pause_;
     const Hooks& hooks_;
-    Dialog adload_;  ///< Announces a timed advert.
+    core::Dialog adload_;  ///< Announces a timed advert.
     std::unique_ptr<platform::AdvertUnit> interstitial_;
-    stage::TimerId myTimer_ = 0;
-    int ads_count_ = 0;  ///< Minutes played since the last advert, in whichever levels.
+    stage::TimerId minuteTimer_ = 0;
+    int minutesSinceAdvert_ = 0;  ///< Minutes played since the last advert, in whichever levels.
     stage::Scope scope_;
 };
 

@@ -25,7 +25,7 @@ void KeyConverter::offer() {
 
 void KeyConverter::convert() {
     context_.sounds.playEffect("coincollect");
-    fly(scope_, popup_["coin1"], [this] { payOut(); });
+    core::fly(scope_, popup_["coin1"], [this] { payOut(); });
 }
 
 void KeyConverter::payOut() {

@@ -1,7 +1,7 @@
 // The title page's popup that turns every key into coins.
 #pragma once
 
-#include "economy/dialog.h"
+#include "core/dialog.h"
 #include "economy/spent_coins.h"
 
 namespace vaultmere::economy {
@@ -22,7 +22,7 @@ private:
 
     core::Context& context_;
     core::Wallet& wallet_;
-    Dialog popup_;
+    core::Dialog popup_;
     stage::Scope scope_;
 };
 

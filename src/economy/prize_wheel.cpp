@@ -90,7 +90,7 @@ void PrizeWheel::pay(int prize) {
     wallet_.commit();
     refresh();
     context_.sounds.playEffect("coinsmovement");
-    fly(scope_, spinmc_["gemanimationspin"], [this] { collected(); });
+    core::fly(scope_, spinmc_["gemanimationspin"], [this] { collected(); });
 }
 
 void PrizeWheel::collected() {
@@ -104,9 +104,9 @@ void PrizeWheel::collected() {
 void PrizeWheel::checkWait() {
     allowance_.update();
     if (!allowance_.waiting()) {
-        scope_.cancel(std::exchange(SpinTimerdaily_, 0));
-    } else if (SpinTimerdaily_ == 0) {
-        SpinTimerdaily_ = scope_.every(tick, [this] { countDown(); });
+        scope_.cancel(std::exchange(dailyTimer_, 0));
+    } else if (dailyTimer_ == 0) {
+        dailyTimer_ = scope_.every(tick, [this] { countDown(); });
     }
     refresh();
 }

@@ -28,9 +28,9 @@ private:
     const Hooks& hooks_;
     SpinAllowance allowance_;
     AngleBag bag_;
-    Dialog spinmc_;
+    core::Dialog spinmc_;
     bool spinning_ = false;  ///< From the press until the coins have landed.
-    stage::TimerId SpinTimerdaily_ = 0;
+    stage::TimerId dailyTimer_ = 0;
     stage::Scope scope_;
 };
 

@@ -1,7 +1,7 @@
 // Asks after a completed level whether the player likes the game.
 #pragma once
 
-#include "economy/dialog.h"
+#include "core/dialog.h"
 #include "services/analytics.h"
 
 namespace vaultmere::economy {
@@ -21,7 +21,7 @@ private:
     core::Context& context_;
     services::Analytics& analytics_;
     core::Saved<bool> ratemeshowyes_;
-    Dialog ratemepanel_;
+    core::Dialog ratemepanel_;
     stage::Scope scope_;
 };
 

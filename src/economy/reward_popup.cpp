@@ -31,7 +31,7 @@ void RewardPopup::claim(Currency currency) {
     wallet_.add(rewardIn(currency), currency);
     wallet_.commit();
     context_.sounds.playEffect("coincollect");
-    fly(scope_, rewardpop_[currency == Currency::Coins ? "coin1" : "key1"], [this] { landed(); });
+    core::fly(scope_, rewardpop_[currency == Currency::Coins ? "coin1" : "key1"], [this] { landed(); });
 }
 
 void RewardPopup::landed() {

@@ -1,7 +1,7 @@
 // Hands over the reward for a video.
 #pragma once
 
-#include "economy/dialog.h"
+#include "core/dialog.h"
 #include "economy/spent_coins.h"
 
 namespace vaultmere::economy {
@@ -20,7 +20,7 @@ private:
 
     core::Context& context_;
     core::Wallet& wallet_;
-    Dialog rewardpop_;
+    core::Dialog rewardpop_;
     stage::Scope scope_;
 };
 

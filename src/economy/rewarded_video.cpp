@@ -11,12 +11,12 @@ RewardedVideo::RewardedVideo(core::Context& context, services::Analytics& analyt
 void RewardedVideo::setUp() {
     platform::AdvertEvents events;
     events.loaded = [this] {
-        if (std::exchange(IWantToSeeVideoNow_, false)) rewardedVideoAd_->show();
+        if (std::exchange(showWhenLoaded_, false)) rewardedVideoAd_->show();
     };
     events.loadFailed = [this] { loadFailed(); };
     events.shown = [this] { opened(); };
     events.failedToShow = [this] { hideSpinners(); };
-    events.rewardEarned = [this] { listener_.pay(std::exchange(InLevel_, false)); };
+    events.rewardEarned = [this] { listener_.pay(std::exchange(forHint_, false)); };
     events.dismissed = [this] { closed(); };
     rewardedVideoAd_ = context_.platform.adverts.makeUnit(
         platform::AdvertKind::Rewarded, context_.settings.text("economy.adverts.Rewaredvideoads"), std::move(events));
@@ -31,7 +31,7 @@ void RewardedVideo::show(stage::Clip& spinner) {
     if (rewardedVideoAd_->loaded()) {
         rewardedVideoAd_->show();
     } else {
-        IWantToSeeVideoNow_ = true;
+        showWhenLoaded_ = true;
         rewardedVideoAd_->load();
     }
 }

@@ -30,7 +30,7 @@ public:
     /// setUp has made the unit.
     void show(stage::Clip& spinner);
     /// The next reward is paid without the reward popup.
-    void payNextAtOnce() { InLevel_ = true; }
+    void payNextAtOnce() { forHint_ = true; }
 
 private:
     void loadFailed();
@@ -45,9 +45,9 @@ private:
     Listener listener_;
     std::unique_ptr<platform::AdvertUnit> rewardedVideoAd_;
     std::vector<stage::ClipPtr> spinners_;
-    bool rewardbtnclk_ = false;        ///< A video has been asked for since the no-advert panel last showed.
-    bool IWantToSeeVideoNow_ = false;  ///< Show the next one that loads.
-    bool InLevel_ = false;             ///< The hint panel asked for it.
+    bool rewardbtnclk_ = false;    ///< A video has been asked for since the no-advert panel last showed.
+    bool showWhenLoaded_ = false;  ///< Show the next one that loads.
+    bool forHint_ = false;         ///< The hint panel asked for it.
 };
 
 }  // namespace vaultmere::economy

@@ -34,7 +34,7 @@ private:
     int level_ = 0;                            ///< That the panel was opened for.
     core::Saved<Json> arrWalkthroughEnabled_;  ///< Entry n holds n once level n's is bought.
     core::Saved<bool> dontshow_videovar_;      ///< The panel's check box.
-    Dialog mcWalkthrough_;
+    core::Dialog mcWalkthrough_;
     stage::Scope scope_;
 };
 

@@ -18,7 +18,7 @@ BadgeDownloads::BadgeDownloads(core::Context& context, services::Services& servi
 BadgeState BadgeDownloads::badgeOf(int level) const {
     if (builtIn(level)) return BadgeState::BuiltIn;
     if (files_.stored(level)) return BadgeState::Stored;
-    const bool queued = std::count(download_progressArr_.begin(), download_progressArr_.end(), level) > 0;
+    const bool queued = std::count(queue_.begin(), queue_.end(), level) > 0;
     return queued ? BadgeState::Waiting : BadgeState::Absent;
 }
 
@@ -40,7 +40,7 @@ void BadgeDownloads::networkRestored() {
 }
 
 bool BadgeDownloads::waitingOnLevelSelect() const {
-    return !download_progressArr_.empty() && context_.screens.showing(core::Screen::LevelSelect);
+    return !queue_.empty() && context_.screens.showing(core::Screen::LevelSelect);
 }
 
 void BadgeDownloads::hidePopups() {
@@ -50,14 +50,14 @@ void BadgeDownloads::hidePopups() {
 
 void BadgeDownloads::enqueue(int level) {
     if (badgeOf(level) != BadgeState::Absent) return;
-    download_progressArr_.push_back(level);
+    queue_.push_back(level);
     context_.state.write();
     onQueued_();
-    if (download_progressArr_.size() == 1) fetchHead();
+    if (queue_.size() == 1) fetchHead();
 }
 
 void BadgeDownloads::fetchHead() {
-    const int level = download_progressArr_.front();
+    const int level = queue_.front();
     download_.emplace(context_, files_, level, [this, level](LevelDownload::Outcome outcome) {
         download_.reset();
         if (outcome != LevelDownload::Outcome::Failed) arrived(level);
@@ -67,9 +67,9 @@ void BadgeDownloads::fetchHead() {
 void BadgeDownloads::arrived(int level) {
     files_.markRequested(level);
     services_.analytics.send(services::events::logLeveldownload, level);
-    download_progressArr_.pop_front();
+    queue_.pop_front();
     context_.state.write();
-    if (!download_progressArr_.empty()) fetchHead();
+    if (!queue_.empty()) fetchHead();
 }
 
 }  // namespace vaultmere::levelhost

@@ -38,7 +38,7 @@ private:
     std::function<void()> onQueued_;
     Question level_load_popup_;
     core::Panel nointernet_popup_;
-    std::deque<int> download_progressArr_;  ///< Its head is being fetched, or has failed and waits for the network.
+    std::deque<int> queue_;  ///< Its head is being fetched, or has failed and waits for the network.
     std::optional<LevelDownload> download_;
     stage::Scope scope_;
 };

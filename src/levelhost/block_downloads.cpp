@@ -4,21 +4,21 @@ namespace vaultmere::levelhost {
 
 void BlockDownloads::add(int block) {
     if (queued(block)) return;
-    downloadQueArray_.push_back(block);
-    if (downloadQueArray_.size() == 1) fetchFrom(levelsOf(block).first);
+    queue_.push_back(block);
+    if (queue_.size() == 1) fetchFrom(levelsOf(block).first);
     onChange_();
 }
 
 bool BlockDownloads::queued(int block) const {
-    return std::find(downloadQueArray_.begin(), downloadQueArray_.end(), block) != downloadQueArray_.end();
+    return std::find(queue_.begin(), queue_.end(), block) != queue_.end();
 }
 
 void BlockDownloads::dropWaiting() {
-    if (downloadQueArray_.size() > 1) downloadQueArray_.resize(1);
+    if (queue_.size() > 1) queue_.resize(1);
 }
 
 void BlockDownloads::fetchFrom(int level) {
-    const int last = levelsOf(downloadQueArray_.front()).last;
+    const int last = levelsOf(queue_.front()).last;
     while (level <= last && files_.stored(level)) ++level;
     if (level > last) return endBlock();
 
@@ -34,8 +34,8 @@ void BlockDownloads::fetchFrom(int level) {
 
 void BlockDownloads::endBlock() {
     download_.reset();
-    downloadQueArray_.pop_front();
-    if (!downloadQueArray_.empty()) fetchFrom(levelsOf(downloadQueArray_.front()).first);
+    queue_.pop_front();
+    if (!queue_.empty()) fetchFrom(levelsOf(queue_.front()).first);
 }
 
 }  // namespace vaultmere::levelhost

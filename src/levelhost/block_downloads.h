@@ -29,7 +29,7 @@ private:
     core::Context& context_;
     LevelFiles& files_;
     std::function<void()> onChange_;
-    std::deque<int> downloadQueArray_;  ///< Its head is running.
+    std::deque<int> queue_;  ///< Its head is running.
     std::optional<LevelDownload> download_;
 };
 

@@ -13,13 +13,13 @@ LevelDownload::LevelDownload(core::Context& context, LevelFiles& files, int leve
 }
 
 void LevelDownload::request() {
-    const char* server = load_error_ ? "levels.new_server_path" : "levels.server_path";
+    const char* server = missingOnPrimary_ ? "levels.new_server_path" : "levels.server_path";
     transfer_ = context_.platform.web.send({
         .url = context_.settings.address(server, levelFileName(level_)),
         .onReply = [this](const platform::Reply& reply) { finish(reply); },
         .onStatus =
             [this](int status) {
-                if (status == notFound && !std::exchange(load_error_, true)) request();
+                if (status == notFound && !std::exchange(missingOnPrimary_, true)) request();
             },
         .onProgress = [this](std::size_t loaded, std::size_t total) { showProgress(loaded, total); },
     });
@@ -34,7 +34,7 @@ void LevelDownload::finish(const platform::Reply& reply) {
     if (!reply.ok) {
         context_.platform.log.write(levelFileName(level_) + " did not arrive: status " + std::to_string(reply.status));
     } else if (files_.store(level_, reply.body)) {
-        outcome = load_error_ ? Outcome::FromFallback : Outcome::FromPrimary;
+        outcome = missingOnPrimary_ ? Outcome::FromFallback : Outcome::FromPrimary;
     }
     // The callback may destroy this download, so it must not run as a member of it.
     std::exchange(onEnd_, {})(outcome);

@@ -29,7 +29,7 @@ private:
     int level_;
     OnEnd onEnd_;
     OnProgress onProgress_;
-    bool load_error_ = false;  ///< The primary server has no such file.
+    bool missingOnPrimary_ = false;  ///< The primary server has no such file.
     std::unique_ptr<platform::Transfer> transfer_;
 };
 

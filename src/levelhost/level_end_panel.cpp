@@ -33,7 +33,7 @@ void LevelEndPanel::fill(int level, stage::Clip& panel) {
     }
 
     panel.at("leveltxt").setNumber(level);
-    panel.at("score1").setNumber(drawScore());
+    panel.at("score1").setNumber(pickScore());
     context_.wallet.showIn(panel.at("txtCoins"));
     panel.at("mcNext1").setVisible(level < core::lastLevel);
 
@@ -56,7 +56,7 @@ void LevelEndPanel::fill(int level, stage::Clip& panel) {
     scope_.onPress(panel.at("support"), hooks_.support);
 
     // Each showing brings on the next tile of other games, and the banner shows the next entry at the next one.
-    moregamesN_ = moregamesN_ % panel.at("m1").lastState() + 1;
+    moreGamesTile_ = moreGamesTile_ % panel.at("m1").lastState() + 1;
     wireOtherGames(panel);
     stage::Clip& banner = panel.at("promo1");
     fpromo1_.set(banner.state() % banner.lastState() + 1);
@@ -72,10 +72,10 @@ void LevelEndPanel::wireOtherGames(stage::Clip& panel) {
     }
 
     stage::Clip& tile = panel.at("m1");
-    tile.goTo(moregamesN_);
+    tile.goTo(moreGamesTile_);
     scope_.onTap(tile, [this] {
         context_.sounds.click();
-        storeLink_.confirm(link("otherGames.moreArrN", moregamesN_));
+        storeLink_.confirm(link("otherGames.moreArrN", moreGamesTile_));
     });
 
     stage::Clip& banner = panel.at("promo1");
@@ -91,7 +91,7 @@ std::string LevelEndPanel::link(std::string_view listKey, int entry) const {
     return index < links.size() ? links[index] : "";
 }
 
-int LevelEndPanel::drawScore() {
+int LevelEndPanel::pickScore() {
     const auto divisor = static_cast<double>(lowestDivisor + context_.random() % divisors);
     return static_cast<int>(std::lround(scoreDividend / divisor));
 }

@@ -32,7 +32,7 @@ private:
     void wireOtherGames(stage::Clip& panel);
     /// Entries count from 1; one that the settings lack has no link.
     std::string link(std::string_view listKey, int entry) const;
-    int drawScore();
+    int pickScore();
 
     core::Context& context_;
     services::Analytics& analytics_;
@@ -41,7 +41,7 @@ private:
     StoreLinkConfirm& storeLink_;
     Hooks hooks_;
     std::weak_ptr<stage::Clip> panel_;
-    int moregamesN_ = 0;        ///< The entry that the more-games tile showed last.
+    int moreGamesTile_ = 0;     ///< The entry that the more-games tile showed last.
     core::Saved<int> fpromo1_;  ///< The entry that the banner shows next.
     stage::Scope scope_;
 };

@@ -50,7 +50,7 @@ bool LevelFiles::store(int level, const std::string& bytes) {
         context_.platform.log.write(name + " could not be written");
         return false;
     }
-    if (outdated(level)) installedVersion(level).set(LevelVersionCheck_.at(level));
+    if (outdated(level)) installedVersion(level).set(versions_.at(level));
     onChange_();
     return true;
 }
@@ -67,15 +67,15 @@ void LevelFiles::removeDownload(int level) {
 }
 
 void LevelFiles::dropOutdated(Versions current) {
-    LevelVersionCheck_ = std::move(current);
+    versions_ = std::move(current);
     for (int level = 1; level <= core::lastLevel; ++level) {
         if (outdated(level)) removeFile(level);
     }
 }
 
 bool LevelFiles::outdated(int level) {
-    const auto current = LevelVersionCheck_.find(level);
-    return current != LevelVersionCheck_.end() && *installedVersion(level) < current->second;
+    const auto current = versions_.find(level);
+    return current != versions_.end() && *installedVersion(level) < current->second;
 }
 
 }  // namespace vaultmere::levelhost

@@ -52,7 +52,7 @@ private:
     std::function<void()> onChange_;
     std::deque<core::Saved<int>> installed_;  ///< L1 to L100.
     core::SavedList<int> download_completedArr_;
-    Versions LevelVersionCheck_;  ///< Empty until the server has answered.
+    Versions versions_;  ///< Empty until the server has answered.
 };
 
 }  // namespace vaultmere::levelhost

@@ -34,9 +34,9 @@ LevelSelect::LevelSelect(core::Context& context, Hooks hooks)
 }
 
 void LevelSelect::enter() {
-    if (!*IEntered_ || !Entre_1_) {
+    if (!*IEntered_ || !shownThisLaunch_) {
         IEntered_.set(true);
-        Entre_1_ = true;
+        shownThisLaunch_ = true;
         context_.state.write();
     }
     hooks_.enter();

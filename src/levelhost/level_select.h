@@ -43,7 +43,7 @@ private:
     core::Saved<int> ssnum_;                      ///< The last level opened.
     core::SavedList<int> isAllreadyEnter_level_;  ///< The levels reached by going on from the one before.
     core::Saved<bool> IEntered_;
-    bool Entre_1_ = false;  ///< Has been shown since launch.
+    bool shownThisLaunch_ = false;  ///< Has been shown since launch.
     stage::Scope scope_;
 };
 

@@ -10,13 +10,13 @@
 namespace vaultmere::room {
 
 /// What a family reads its stage from, and into.
-struct StageSource {
+struct StepSource {
     const Row& row;  ///< The value under the family's key.
     Reader& reader;
     /// Where the family checks for the parts that it will use: the prop's clip, or the part that the stage names
     /// `within`, as it shows in the state in which the stage comes up.
     stage::Clip& art;
-    StagePlan& plan;
+    StepPlan& plan;
 
     stage::Clip& part(const std::string& path, int states = 1) const { return Reader::part(row, art, path, states); }
     /// What its numbered parts are called: the family's own stem, unless the stage names another.
@@ -42,34 +42,34 @@ struct StageSource {
     }
 };
 
-void readLid(const StageSource& source);
-void readUseTarget(const StageSource& source);
-void readRattle(const StageSource& source);
-void readSockets(const StageSource& source);
-void readFollower(const StageSource& source);
-void readNote(const StageSource& source);
-void readWheels(const StageSource& source);
-void readPressTiles(const StageSource& source);
-void readPressButtons(const StageSource& source);
-void readPressCount(const StageSource& source);
-void readTilePick(const StageSource& source);
-void readSwapBoard(const StageSource& source);
-void readSwapAnyTwo(const StageSource& source);
-void readTokenSlide(const StageSource& source);
-void readRotationBoard(const StageSource& source);
-void readJigsaw(const StageSource& source);
-void readSliders(const StageSource& source);
-void readNeighbourGrid(const StageSource& source);
-void readTripleSelect(const StageSource& source);
-void readColumnFill(const StageSource& source);
-void readButtonMaze(const StageSource& source);
-void readSlidingBlocks(const StageSource& source);
+void readLid(const StepSource& source);
+void readUseTarget(const StepSource& source);
+void readRattle(const StepSource& source);
+void readSockets(const StepSource& source);
+void readFollower(const StepSource& source);
+void readNote(const StepSource& source);
+void readWheels(const StepSource& source);
+void readPressTiles(const StepSource& source);
+void readPressButtons(const StepSource& source);
+void readPressCount(const StepSource& source);
+void readTilePick(const StepSource& source);
+void readSwapBoard(const StepSource& source);
+void readSwapAnyTwo(const StepSource& source);
+void readTokenSlide(const StepSource& source);
+void readRotationBoard(const StepSource& source);
+void readJigsaw(const StepSource& source);
+void readSliders(const StepSource& source);
+void readNeighbourGrid(const StepSource& source);
+void readTripleSelect(const StepSource& source);
+void readColumnFill(const StepSource& source);
+void readButtonMaze(const StepSource& source);
+void readSlidingBlocks(const StepSource& source);
 
 /// A family reads its own words and its parts, makes the skin of each visit, and tells the explorer how it is worked
-/// out (StagePlan::solve), so that nothing else needs to know it.
+/// out (StepPlan::solve), so that nothing else needs to know it.
 struct Family {
     std::string_view key;
-    void (*read)(const StageSource&);
+    void (*read)(const StepSource&);
     bool setsFlag = true;  ///< Its stages must say what they set. The other families name flags of their own.
 };
 

@@ -19,7 +19,7 @@ const char* overlayName(Hint::Kind kind) {
 HintDisplay::HintDisplay(core::Context& context, RoomSound& sound)
     : sound_(sound),
       hintGlow_(context.library.make("MHintani_mc")),
-      ghintGlow_(context.library.make("MHintani_mc1")),
+      slotGlow_(context.library.make("MHintani_mc1")),
       hand_(context.library.make("Hand_Mc")),
       mcHintContainer_(context.library.make("mcHintContainer")),
       scope_(context.stage) {
@@ -47,14 +47,14 @@ void HintDisplay::glow(Hint::Kind kind, Point where) {
 
 void HintDisplay::glowOnPageButton(stage::Clip& button) {
     clear();
-    place(Hint::Kind::Item, ghintGlow_, button.bounds().centre());
+    place(Hint::Kind::Item, slotGlow_, button.bounds().centre());
     sound_.play("glSound", Switch::Shell);
 }
 
 void HintDisplay::pointFrom(stage::Clip& slot, const stage::Clip* use) {
     clear();
     const Point start = slot.bounds().centre();
-    slot.at("mj").add(ghintGlow_).moveToStage(start);
+    slot.at("mj").add(slotGlow_).moveToStage(start);
     if (use == nullptr) return;
 
     // The ring stays on the place of use after the hand has gone.
@@ -65,7 +65,7 @@ void HintDisplay::pointFrom(stage::Clip& slot, const stage::Clip* use) {
     const auto arrive = [this] {
         handMoving_ = false;
         const bool stillThisHint = hand_->parent() != nullptr;
-        if (stillThisHint) ghintGlow_->remove();
+        if (stillThisHint) slotGlow_->remove();
         hand_->remove();
     };
     scope_.slide(place(Hint::Kind::Item, hand_, start), goal, handMove, arrive, stage::Ease::Both);
@@ -80,7 +80,7 @@ void HintDisplay::showPicture(stage::ClipPtr picture) {
 }
 
 void HintDisplay::clear() {
-    for (const auto& pointer : {hintGlow_, ghintGlow_, hand_}) pointer->remove();
+    for (const auto& pointer : {hintGlow_, slotGlow_, hand_}) pointer->remove();
     overlays_->removeChildren();
 }
 

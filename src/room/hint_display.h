@@ -33,7 +33,7 @@ private:
     RoomSound& sound_;
     stage::ClipPtr overlays_ = stage::Clip::group();
     stage::ClipPtr hintGlow_;
-    stage::ClipPtr ghintGlow_;  ///< The glow around a slot.
+    stage::ClipPtr slotGlow_;  ///< The glow around a slot.
     stage::ClipPtr hand_;
     stage::ClipPtr mcHintContainer_;
     bool handMoving_ = false;

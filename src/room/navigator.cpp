@@ -16,7 +16,7 @@ void Navigator::go(const std::string& name) {
     if (plan.kind != ViewKind::Inspection) world_.data().setCurrentView(name);
     world_.run(plan.seen);
 
-    view_ = std::make_shared<View>(level_, plan, library_, glitter_on_);
+    view_ = std::make_shared<View>(level_, plan, library_, glitterOn_);
     holder_->removeChildren();
     holder_->add(view_->clip());
     view_->enter(world_);

@@ -21,7 +21,7 @@ public:
     void resume();
 
     /// Markers take it up at the next entry of a view.
-    void setGlitter(bool on) { glitter_on_ = on; }
+    void setGlitter(bool on) { glitterOn_ = on; }
     /// Ends when another view is entered, or the same one again.
     stage::Scope& visit() { return visit_; }
 
@@ -32,7 +32,7 @@ private:
     std::function<void()> onLeave_;
     stage::ClipPtr holder_ = stage::Clip::group();
     std::shared_ptr<View> view_;
-    bool glitter_on_ = false;
+    bool glitterOn_ = false;
     stage::Scope visit_;
 };
 

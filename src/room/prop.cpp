@@ -11,13 +11,13 @@ Prop::Prop(const PropPlan& plan, stage::Clip& clip, World& world, std::function<
       touches_(world.stage()),
       opening_(world.stage()),
       visit_(world.stage()) {
-    for (std::size_t next = 0; next < plan.stages.size(); ++next) {
+    for (std::size_t next = 0; next < plan.steps.size(); ++next) {
         comeUp(next);
-        skins_.push_back(plan.stages[next].makeSkin(*this));
-        if (plan.stages[next].passed.holds(world)) current_ = skins_.size();
+        skins_.push_back(plan.steps[next].makeSkin(*this));
+        if (plan.steps[next].passed.holds(world)) current_ = skins_.size();
     }
     if (current_ > 0) {
-        clip.jumpTo(plan.stages[current_ - 1].to);
+        clip.jumpTo(plan.steps[current_ - 1].to);
     } else if (clip.state() != 1) {
         clip.jumpTo(1);
     }
@@ -31,15 +31,15 @@ Prop::Prop(const PropPlan& plan, stage::Clip& clip, World& world, std::function<
 }
 
 void Prop::comeUp(std::size_t stage) {
-    const int rest = stage == 0 ? 1 : plan_.stages[stage - 1].to;
+    const int rest = stage == 0 ? 1 : plan_.steps[stage - 1].to;
     if (clip_.state() != rest) clip_.jumpTo(rest);
-    const std::string& within = plan_.stages[stage].within;
+    const std::string& within = plan_.steps[stage].within;
     root_ = within.empty() ? &clip_ : &clip_.at(within);
 }
 
 void Prop::arm() {
     if (current_ == skins_.size()) return;
-    const std::string& within = plan_.stages[current_].within;
+    const std::string& within = plan_.steps[current_].within;
     root_ = within.empty() ? &clip_ : &clip_.at(within);
     armed_ = skins_[current_].get();
     armed_->arm();
@@ -48,7 +48,7 @@ void Prop::arm() {
 // An exit that the player left while it opened finishes its work on the next visit.
 void Prop::runRestored() {
     if (current_ == 0) return;
-    const auto restored = plan_.inState.find(plan_.stages[current_ - 1].to);
+    const auto restored = plan_.inState.find(plan_.steps[current_ - 1].to);
     if (restored != plan_.inState.end()) world_.run(restored->second);
 }
 
@@ -75,9 +75,9 @@ bool Prop::drop(int kind, Rect where) {
 
 // A spare unit dropped on the prop once it is open plays the last opening again, and stays with the player.
 bool Prop::replay(int kind, Rect where) {
-    const StagePlan& last = plan_.stages.back();
+    const StepPlan& last = plan_.steps.back();
     if (last.replaysFor != kind || clip_.playing() || !clip_.bounds().overlaps(where)) return false;
-    const int rest = plan_.stages.size() > 1 ? plan_.stages[plan_.stages.size() - 2].to : 1;
+    const int rest = plan_.steps.size() > 1 ? plan_.steps[plan_.steps.size() - 2].to : 1;
     world_.play("fit");
     clip_.play(last.from != 0 ? last.from : rest + 1, last.to);
     return true;
@@ -94,7 +94,7 @@ std::vector<stage::Clip*> Prop::parts(std::string_view stem, std::size_t count) 
 }
 
 void Prop::pass() {
-    const StagePlan& passed = plan_.stages[current_++];
+    const StepPlan& passed = plan_.steps[current_++];
     armed_ = nullptr;
     touches_.clear();
     if (!passed.sets.empty()) world_.data().set(passed.sets);
@@ -109,7 +109,7 @@ void Prop::pass() {
     world_.run(passed.then);
 }
 
-void Prop::open(const StagePlan& passed) {
+void Prop::open(const StepPlan& passed) {
     opening_.onState(clip_, passed.to, [this] {
         opening_.clear();
         inputOff_.reset();

@@ -71,14 +71,14 @@ public:
     stage::Scope& visit() { return visit_; }      ///< Ends when the view is left.
 
     /// Whether what the current stage needs is there.
-    bool ready() const { return plan_.stages[current_].needs.holds(world_); }
+    bool ready() const { return plan_.steps[current_].needs.holds(world_); }
     /// Records the pass at once; only its look waits.
     void pass();
 
 private:
     /// Brings the clip to the state in which a stage comes up, where its parts are found.
     void comeUp(std::size_t stage);
-    void open(const StagePlan& passed);
+    void open(const StepPlan& passed);
     bool replay(int kind, Rect where);
     void arm();
     void runRestored();

@@ -29,7 +29,7 @@ struct Move {
 /// them, so that it needs to know no family.
 using Solver = std::function<std::vector<Move>(stage::Clip& prop)>;
 
-struct StagePlan {
+struct StepPlan {
     int to = 1;                 ///< The state that the clip plays to when the stage is passed, and then rests in.
     Condition needs;            ///< Until it holds, a lock does not take its right answer.
     std::string sets;           ///< The flag that records the pass, if the stage has one.
@@ -63,7 +63,7 @@ struct StagePlan {
 
 struct PropPlan {
     std::string clip;
-    std::vector<StagePlan> stages;
+    std::vector<StepPlan> steps;
     std::map<int, Actions> atState;  ///< Run as the clip plays into a state, but not when its look is restored.
     std::map<int, Actions> inState;  ///< Run as the clip plays into a state, and when a visit restores it there.
 };

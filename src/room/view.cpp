@@ -3,7 +3,7 @@
 namespace vaultmere::room {
 
 View::View(const Level& level, const ViewPlan& plan, const core::Library& library, bool glitter_on)
-    : level_(level), plan_(plan), library_(library), glitter_on_(glitter_on), clip_(level.package->make(plan.name)) {
+    : level_(level), plan_(plan), library_(library), glitterOn_(glitter_on), clip_(level.package->make(plan.name)) {
     clip_->forEach([this](stage::Clip& clip) { adopt(clip); });
 }
 
@@ -26,7 +26,7 @@ void View::adopt(stage::Clip& clip) {
 stage::ClipPtr View::mark(stage::Clip& clip) const {
     const Point middle = clip.bounds().centre();
     stage::ClipPtr marker = library_.make("dghygdgf_143");
-    marker->at("gliter").setVisible(glitter_on_);
+    marker->at("gliter").setVisible(glitterOn_);
     clip.add(marker).moveToStage(middle);
     return marker;
 }

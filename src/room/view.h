@@ -41,7 +41,7 @@ private:
     const Level& level_;
     const ViewPlan& plan_;
     const core::Library& library_;
-    bool glitter_on_;  ///< Object highlighting was on when the view was entered.
+    bool glitterOn_;  ///< Object highlighting was on when the view was entered.
     stage::ClipPtr clip_;
     std::vector<Conditional> conditionals_;
     std::list<Prop> props_;

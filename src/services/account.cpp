@@ -15,7 +15,7 @@ Account::Account(core::Context& context, const Hooks& hooks, NotificationStrip& 
       services_(context.platform.gameServices),
       strip_(strip),
       onConnected_(std::move(onConnected)),
-      Lead_ID_(context.settings.text("services.leaderboard")),
+      leaderboardId_(context.settings.text("services.leaderboard")),
       loginpopup_(context, "loginpopup"),
       scope_(context.stage) {
     scope_.onTap(loginpopup_["loginBtn"], [this] { trySignIn(); });
@@ -106,13 +106,13 @@ void Account::levelCompleted(int level) {
 void Account::recordScore() {
     const int score = *context_.player.levels_completed_totally;
     context_.state.put("levels_completed_totally", std::to_string(score));
-    services_.postScore(Lead_ID_, score);
-    if (std::exchange(leaderclick_, false)) services_.openLeaderboard(Lead_ID_);
+    services_.postScore(leaderboardId_, score);
+    if (std::exchange(leaderclick_, false)) services_.openLeaderboard(leaderboardId_);
 }
 
 void Account::openLeaderboard() {
     if (signedIn()) {
-        services_.openLeaderboard(Lead_ID_);
+        services_.openLeaderboard(leaderboardId_);
     } else {
         leaderclick_ = true;
         showSignInPopup();

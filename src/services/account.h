@@ -46,7 +46,7 @@ private:
     platform::GameServices& services_;
     NotificationStrip& strip_;
     std::function<void()> onConnected_;
-    std::string Lead_ID_;
+    std::string leaderboardId_;
     core::Panel loginpopup_;
     bool isSignInFailed_ = true;
     bool isConnectedToGames_ = false;

@@ -25,20 +25,20 @@ void CloudChooser::show(Mode mode, const CloudCopy& cloud) {
 
 void CloudChooser::choose(Choice choice) {
     context_.sounds.click();
-    CloudOrLocal_ = choice;
+    choice_ = choice;
     SYNC_POP_["sure_txt"].goTo(static_cast<int>(choice));
     SYNC_POP_["alert"].show();
 }
 
 void CloudChooser::confirm() {
-    const Choice choice = CloudOrLocal_;
+    const Choice choice = choice_;
     dropChoice();
     SYNC_POP_.hide();
     carryOut_(choice);
 }
 
 void CloudChooser::dropChoice() {
-    CloudOrLocal_ = Choice::None;
+    choice_ = Choice::None;
     SYNC_POP_["alert"].hide();
 }
 

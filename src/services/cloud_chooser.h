@@ -26,7 +26,7 @@ private:
     core::Context& context_;
     std::function<void(Choice)> carryOut_;
     core::Panel SYNC_POP_;
-    Choice CloudOrLocal_ = Choice::None;
+    Choice choice_ = Choice::None;
     stage::Scope scope_;
 };
 

@@ -20,14 +20,14 @@ Referrals::Referrals(core::Context& context, const Hooks& hooks, Analytics& anal
       hooks_(hooks),
       analytics_(analytics),
       database_(context.platform.database),
-      constanString_(context.settings.text("services.referrals.marker")),
+      inviteMarker_(context.settings.text("services.referrals.marker")),
       key_(context.settings.number("services.referrals.key")),
       callOnlyOnce_(context.state, "callOnlyOnce"),
       isShareRefferal_(context.state, "isShareRefferal"),
       Invitepopup_(context, "Invitepopup"),
       refferalRewrdPopUp_(context, "refferalRewrdPopUp"),
       scope_(context.stage) {
-    if (isPathSegment(context.platform.deviceId)) encrptString_ = constanString_ + context.platform.deviceId;
+    if (isPathSegment(context.platform.deviceId)) inviteId_ = inviteMarker_ + context.platform.deviceId;
 
     scope_.onTap(Invitepopup_["invitebtn"], [this] { share(); });
     Invitepopup_.closeOnTap(scope_, "closebtn");
@@ -40,7 +40,7 @@ Referrals::Referrals(core::Context& context, const Hooks& hooks, Analytics& anal
 }
 
 void Referrals::start() {
-    if (!database_.supported() || encrptString_.empty()) return;
+    if (!database_.supported() || inviteId_.empty()) return;
     if (!*callOnlyOnce_) askInstallReferrer();
     if (*isShareRefferal_) checkWaitingCoins();
 }
@@ -52,14 +52,14 @@ void Referrals::openInvite() {
 }
 
 void Referrals::share() {
-    if (encrptString_.empty()) return;
+    if (inviteId_.empty()) return;
     analytics_.send(events::loginvitefrends);
     isShareRefferal_.set(true);
     context_.state.write();
     if (!context_.platform.sharing.supported()) return;
     // Every mark is escaped, as in the links that players have shared already.
-    const std::string link = context_.settings.text("store.gamePage") +
-                             "&referrer=" + urlEncoded(scramble(encrptString_, key_), Marks::Escaped);
+    const std::string link =
+        context_.settings.text("store.gamePage") + "&referrer=" + urlEncoded(scramble(inviteId_, key_), Marks::Escaped);
     context_.platform.sharing.share("Reffer and Get Reward", link,
                                     scope_.guard([this] { analytics_.send(events::logsharecomplete); }));
 }
@@ -75,9 +75,9 @@ void Referrals::askInstallReferrer() {
 
 void Referrals::creditInviter(const std::string& referrer) {
     const std::string RefferalId = scramble(referrer, key_);
-    if (RefferalId.find(constanString_) == std::string::npos || !isPathSegment(RefferalId)) return;
+    if (RefferalId.find(inviteMarker_) == std::string::npos || !isPathSegment(RefferalId)) return;
     // A player who installs through their own link invites nobody.
-    if (RefferalId == encrptString_) return;
+    if (RefferalId == inviteId_) return;
     database_.transact(
         counterOf(RefferalId), [](int coins) { return coins + refferalBonus; },
         scope_.guard([this](const Result<int>& before) {
@@ -86,13 +86,13 @@ void Referrals::creditInviter(const std::string& referrer) {
 }
 
 void Referrals::checkWaitingCoins() {
-    database_.read(counterOf(encrptString_), scope_.guard([this](const Result<int>& counter) {
+    database_.read(counterOf(inviteId_), scope_.guard([this](const Result<int>& counter) {
         if (counter && *counter > 0) offerClaim(*counter);
     }));
 }
 
 void Referrals::offerClaim(int counter) {
-    Tempvalue_ = counter;
+    offeredCount_ = counter;
     const int friends = counter / refferalBonus;
     refferalRewrdPopUp_["txtCoins"].setNumber(context_.wallet.balance());
     refferalRewrdPopUp_["cointxt"].setText(fmt::format("{}X{}={}", friends, refferalBonus, friends * refferalBonus));
@@ -110,9 +110,9 @@ void Referrals::claim() {
 // Only what has left the counter is paid, or a failed reduction would pay again at every launch.
 void Referrals::claimLanded() {
     database_.transact(
-        counterOf(encrptString_), [offered = Tempvalue_](int coins) { return coins - offered; },
+        counterOf(inviteId_), [offered = offeredCount_](int coins) { return coins - offered; },
         scope_.guard([this](const Result<int>& before) {
-            if (before && *before > 0) pay(std::min(*before, Tempvalue_));
+            if (before && *before > 0) pay(std::min(*before, offeredCount_));
             if (before) writePresence();
             scope_.after(closeAfterClaim, [this] {
                 refferalRewrdPopUp_.hide();
@@ -129,7 +129,7 @@ void Referrals::pay(int coins) {
 }
 
 void Referrals::writePresence() {
-    database_.setPresence("status/" + encrptString_, "connected", "disconnected");
+    database_.setPresence("status/" + inviteId_, "connected", "disconnected");
 }
 
 }  // namespace vaultmere::services

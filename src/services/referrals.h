@@ -30,10 +30,10 @@ private:
     const Hooks& hooks_;
     Analytics& analytics_;
     platform::RealtimeDatabase& database_;
-    std::string constanString_;  ///< The marker that begins every invite id.
+    std::string inviteMarker_;  ///< The marker that begins every invite id.
     int key_;
-    std::string encrptString_;           ///< The player's own invite id; empty on a device without an identifier.
-    int Tempvalue_ = 0;                  ///< The counter that the claim popup offers.
+    std::string inviteId_;               ///< The player's own invite id; empty on a device without an identifier.
+    int offeredCount_ = 0;               ///< The counter that the claim popup offers.
     core::Saved<bool> callOnlyOnce_;     ///< The install referrer has been handled.
     core::Saved<bool> isShareRefferal_;  ///< The player has invited someone.
     core::Panel Invitepopup_;

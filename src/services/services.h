@@ -3,7 +3,6 @@
 
 #include "services/account.h"
 #include "services/analytics.h"
-#include "services/busy_overlay.h"
 #include "services/cloud_save.h"
 #include "services/exit_panel.h"
 #include "services/hooks.h"
@@ -39,7 +38,6 @@ struct Services {
     MoreGamesPanel moreGames{context, analytics};
     SocialPopup social{context};
     ExitPanel exitPanel{context, hooks, promotions, newGame};
-    BusyOverlay busy{context};
 
     NotificationStrip strip{context};
     Account account{context, hooks, strip, [this] { cloud.checkOnFirstConnection(); }};

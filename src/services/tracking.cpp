@@ -20,9 +20,9 @@ void Tracking::countryArrived(const std::string& reply) {
     if (!place) return;
     const auto country = place->find("country");
     if (country == place->end()) {
-        country_Name_ = "undefined";
+        country_ = "undefined";
     } else {
-        country_Name_ = country->is_string() ? country->get<std::string>() : toText(*country);
+        country_ = country->is_string() ? country->get<std::string>() : toText(*country);
     }
 }
 
@@ -55,7 +55,7 @@ void Tracking::post(const std::string& path, const platform::Form& fields) {
         return;
     }
     for (const auto& field : fields) variables_[field.first] = field.second;
-    variables_["country"] = country_Name_;
+    variables_["country"] = country_;
     const std::string address = context_.settings.address("services.tracking.host", path);
     if (address.empty()) return;
     requests_.post(address, {variables_.begin(), variables_.end()}, [this, path](const platform::Reply& reply) {

@@ -29,7 +29,7 @@ private:
     core::Context& context_;
     /// The one form of all requests. It is never cleared, so each also carries the fields of those before it.
     std::map<std::string, std::string> variables_;
-    std::string country_Name_ = "Null";
+    std::string country_ = "Null";
     core::Requests requests_;
 };
 

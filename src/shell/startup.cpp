@@ -12,7 +12,7 @@ constexpr int launchesInRound = 4;
 
 Startup::Startup(core::Context& context)
     : context_(context),
-      Kestrow_(context.library.make("Kestrow")),
+      studioLogo_(context.library.make("Kestrow")),
       backdrop_(context.library.make("startup")),
       Loadstaticcount_(context.state, "Loadstaticcount"),
       scope_(context.stage) {
@@ -23,15 +23,15 @@ Startup::Startup(core::Context& context)
 }
 
 void Startup::begin() {
-    context_.startup.begin(Kestrow_, backdrop_);
+    context_.startup.begin(studioLogo_, backdrop_);
 }
 
 void Startup::playLogo() {
-    scope_.onState(*Kestrow_, Kestrow_->lastState(), [this] {
+    scope_.onState(*studioLogo_, studioLogo_->lastState(), [this] {
         context_.sounds.stopAll();
         context_.startup.logoEnded();
     });
-    Kestrow_->play(firstMovingLogoState);
+    studioLogo_->play(firstMovingLogoState);
 }
 
 }  // namespace vaultmere::shell

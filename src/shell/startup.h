@@ -16,7 +16,7 @@ private:
     void playLogo();
 
     core::Context& context_;
-    stage::ClipPtr Kestrow_;
+    stage::ClipPtr studioLogo_;
     stage::ClipPtr backdrop_;
     core::Saved<int> Loadstaticcount_;  ///< Counts launches round and round; saved games carry it.
     stage::Scope scope_;

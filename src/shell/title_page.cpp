@@ -39,7 +39,7 @@ bool TitlePage::takeDailyRewardCheck(bool choiceOffered) {
         if (choiceOffered) dummyvar24_.set(true);
         return choiceOffered;
     }
-    return !std::exchange(reward_called_, true);
+    return !std::exchange(dailyChecked_, true);
 }
 
 }  // namespace vaultmere::shell

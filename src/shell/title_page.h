@@ -28,7 +28,7 @@ private:
     stage::ClipPtr clip_;
     core::Saved<bool> UniqueDatabaseVar_;  ///< The installation has been reported.
     core::Saved<bool> dummyvar24_;         ///< The first daily-reward check after the first-run choice has run.
-    bool reward_called_ = false;           ///< This launch's daily-reward check has run.
+    bool dailyChecked_ = false;            ///< This launch's daily-reward check has run.
     stage::Scope scope_;
 };
 

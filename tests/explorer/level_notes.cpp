@@ -12,7 +12,7 @@ namespace {
 
 using room::Row;
 
-Lock readLock(const std::string& clip, const room::StagePlan& plan, const Row& stage) {
+Lock readLock(const std::string& clip, const room::StepPlan& plan, const Row& stage) {
     const auto family = std::find_if(room::families.begin(), room::families.end(),
                                      [&](const room::Family& candidate) { return stage.find(candidate.key); });
     Lock lock{clip, std::string(family->key), &plan, plan.passed.names(room::Condition::Test::Flag)};
@@ -29,7 +29,7 @@ bool removes(const room::Actions& actions, int kind) {
 bool removes(const room::ViewPlan& view, int kind) {
     bool found = removes(view.onEntry, kind) || removes(view.onClose, kind);
     for (const room::PropPlan& prop : view.props) {
-        for (const room::StagePlan& stage : prop.stages) found = found || removes(stage.then, kind);
+        for (const room::StepPlan& stage : prop.steps) found = found || removes(stage.then, kind);
         for (const auto& state : prop.atState) found = found || removes(state.second, kind);
     }
     return found;
@@ -66,8 +66,8 @@ LevelNotes::LevelNotes(std::shared_ptr<const room::Level> level) : level_(std::m
             for (std::size_t i = 0; i < props.size(); ++i) {
                 const room::PropPlan& plan = level_->views.at(view.key()).props[i];
                 const std::vector<Row> stages = props[i].find("stages").value_or(props[i]).list();
-                for (std::size_t stage = 0; stage < plan.stages.size(); ++stage) {
-                    locks.push_back(readLock(plan.clip, plan.stages[stage], stages[stage]));
+                for (std::size_t stage = 0; stage < plan.steps.size(); ++stage) {
+                    locks.push_back(readLock(plan.clip, plan.steps[stage], stages[stage]));
                 }
             }
         }
@@ -142,7 +142,7 @@ std::string LevelNotes::misdrawnProp(const std::string& view, const Json& save,
     } facts(save, shown);
     for (const room::PropPlan& prop : level_->views.at(view).props) {
         int due = 1;
-        for (const room::StagePlan& stage : prop.stages) {
+        for (const room::StepPlan& stage : prop.steps) {
             if (stage.passed.holds(facts)) due = stage.to;
         }
         if (const int state = shown(prop.clip); state != 0 && state != due) {

@@ -18,7 +18,7 @@ namespace vaultmere::explorer {
 struct Lock {
     std::string clip;
     std::string family;
-    const room::StagePlan* plan;
+    const room::StepPlan* plan;
     std::vector<std::string> flags;  ///< All are set once it is passed, or worked out.
 };
 

@@ -1,5 +1,4 @@
-// The panels that the game does not start at present: the busy overlay and the more-games tiles.
-#include "services/busy_overlay.h"
+// A panel that the game does not start at present: the more-games tiles.
 #include "services/fixture.h"
 #include "services/promotions/more_games_panel.h"
 
@@ -8,19 +7,8 @@ namespace {
 
 using namespace testing;
 
-/// The game shows neither of these panels, so the tests make their own over its title page.
+/// The game does not show this panel, so the test makes its own over its title page.
 using SparePanels = ServicesTest;
-
-TEST_F(SparePanels, TheBusyOverlayBlocksTheScreenForTwoSeconds) {
-    start(game);
-    core::Context context(game.platform(), game.stage(), game.settingsInUse());
-    services::BusyOverlay busy(context);
-    busy.show();
-    game.wait(1900ms);
-    EXPECT_FALSE(game.touchable("play_mc"));
-    game.wait(200ms);
-    EXPECT_TRUE(game.touchable("play_mc"));
-}
 
 TEST_F(SparePanels, EachListedGameHasATileThatOpensItsLink) {
     game.settings["otherGames"]["NmoregamesArr"] = Json::array({"https://one", "https://two"});

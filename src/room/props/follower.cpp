@@ -20,7 +20,7 @@ private:
 
 }  // namespace
 
-void readFollower(const StageSource& source) {
+void readFollower(const StepSource& source) {
     source.takesNoParts();
     source.plan.passed = source.reader.condition(source.row);
     source.skin<FollowerSkin>(source.plan.passed);

@@ -24,7 +24,7 @@ public:
 
 }  // namespace
 
-void readLid(const StageSource& source) {
+void readLid(const StepSource& source) {
     source.part(handle);
     if (source.row.text() == "closes again") {
         source.plan.passed = Condition::never();

@@ -24,7 +24,7 @@ private:
 
 }  // namespace
 
-void readNote(const StageSource& source) {
+void readNote(const StepSource& source) {
     const std::string button = source.row.text();
     source.part(button);
     if (source.art.visible()) source.row.fail("a note's clip must be data-hidden");

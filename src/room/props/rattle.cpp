@@ -54,7 +54,7 @@ private:
 
 }  // namespace
 
-void readRattle(const StageSource& source) {
+void readRattle(const StepSource& source) {
     const Row& row = source.row;
     source.takesNeeds();
     row.allow({"item", "kept", "shakes", "tapSets", "clearsHints", "onPress"});

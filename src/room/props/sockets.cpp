@@ -64,7 +64,7 @@ private:
     stage::Clip* group_ = nullptr;
 };
 
-std::vector<int> kindsOf(const StageSource& source, std::size_t sockets) {
+std::vector<int> kindsOf(const StepSource& source, std::size_t sockets) {
     const Row& row = source.row;
     if (const auto one = row.find("item")) {
         if (row.find("items")) row.fail("expected 'item' or 'items', not both");
@@ -81,7 +81,7 @@ std::vector<int> kindsOf(const StageSource& source, std::size_t sockets) {
 
 }  // namespace
 
-void readSockets(const StageSource& source) {
+void readSockets(const StepSource& source) {
     const Row& row = source.row;
     const auto mirror = row.find("mirror");
     row.allow(mirror ? Row::Keys{"mirror"} : Row::Keys{"item", "items", "flags", "anywhere", "replays"});

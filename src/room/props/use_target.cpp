@@ -53,7 +53,7 @@ private:
 
 }  // namespace
 
-void readUseTarget(const StageSource& source) {
+void readUseTarget(const StepSource& source) {
     const Row& row = source.row;
     source.takesNeeds();
     if (row.isMap()) row.allow({"item", "kept", "everyTime"});

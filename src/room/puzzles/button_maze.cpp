@@ -130,7 +130,7 @@ ButtonMaze::Ways readWays(const Row& row) {
 
 }  // namespace
 
-void readButtonMaze(const StageSource& source) {
+void readButtonMaze(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"ways", "start", "goal", "cover"});
     Maze maze;

@@ -72,7 +72,7 @@ std::vector<Move> fillColumns(const Panel& panel, const std::string& prefix, sta
 
 }  // namespace
 
-void readColumnFill(const StageSource& source) {
+void readColumnFill(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"columns", "cells"});
     // A cell's name holds its column and its place as one digit each.

@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-void readJigsaw(const StageSource& source) {
+void readJigsaw(const StepSource& source) {
     source.row.allow({"pieces"});
     const auto count = static_cast<std::size_t>(source.row["pieces"].number());
     for (std::size_t number = 1; number <= count; ++number) {

@@ -93,7 +93,7 @@ std::vector<Move> lightTheGrid(const Grid& grid, const std::string& within, std:
 
 }  // namespace
 
-void readNeighbourGrid(const StageSource& source) {
+void readNeighbourGrid(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"columns", "rows", "lit", "last", "reset"});
     Grid grid;

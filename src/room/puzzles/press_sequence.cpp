@@ -92,7 +92,7 @@ Rules inOrder(const std::vector<int>& order) {
     return [rules = PressSequence(order)](int key, bool ready) mutable { return rules.press(key, ready); };
 }
 
-void readKeyParts(const StageSource& source, const Keys& keys, int statesOfKey) {
+void readKeyParts(const StepSource& source, const Keys& keys, int statesOfKey) {
     source.takesNeeds();
     source.plan.pause = pauseBeforeOpening;
     source.plan.holdsInput = true;
@@ -107,7 +107,7 @@ void readKeyParts(const StageSource& source, const Keys& keys, int statesOfKey) 
 }
 
 /// The counter, if there is one, shows one more state than there are presses.
-std::string readProgress(const StageSource& source, std::size_t presses) {
+std::string readProgress(const StepSource& source, std::size_t presses) {
     const auto progress = source.row.find("progress");
     if (!progress) return {};
     source.part(progress->text(), static_cast<int>(presses) + 1);
@@ -116,7 +116,7 @@ std::string readProgress(const StageSource& source, std::size_t presses) {
 
 }  // namespace
 
-void readPressTiles(const StageSource& source) {
+void readPressTiles(const StepSource& source) {
     source.row.allow({"count", "order"});
     const int count = source.row["count"].number();
     const Keys keys{source.stem(), static_cast<std::size_t>(count), source.row["order"].numbers(count)};
@@ -124,7 +124,7 @@ void readPressTiles(const StageSource& source) {
     source.skin<TilesSkin>(keys, inOrder(keys.order));
 }
 
-void readPressButtons(const StageSource& source) {
+void readPressButtons(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"count", "order", "progress"});
     const int count = row["count"].number();
@@ -133,7 +133,7 @@ void readPressButtons(const StageSource& source) {
     source.skin<ButtonsSkin>(keys, inOrder(keys.order), readProgress(source, keys.order.size()));
 }
 
-void readPressCount(const StageSource& source) {
+void readPressCount(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"presses", "inAnyOrder", "progress"});
     const std::vector<int> presses = row["presses"].numbers();

@@ -137,7 +137,7 @@ std::optional<std::vector<std::size_t>> RotationBoard::wayToGoal() const {
     return way;
 }
 
-void readRotationBoard(const StageSource& source) {
+void readRotationBoard(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"start", "goal", "groups", "glide"});
     const std::vector<int> start = row["start"].numbers();

@@ -124,7 +124,7 @@ Mode readMode(const Row& row) {
 
 }  // namespace
 
-void readSliders(const StageSource& source) {
+void readSliders(const StepSource& source) {
     const Mode mode = readMode(source.row);
     const Row list = mode == Mode::Place ? source.row : source.row.oneOf({"reveal", "latch"});
     std::vector<Slider> sliders;

@@ -277,7 +277,7 @@ std::vector<Move> pushToGoal(const Board& board, const std::string& within, stag
 
 }  // namespace
 
-void readSlidingBlocks(const StageSource& source) {
+void readSlidingBlocks(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"blocks", "fixed", "step", "goal"});
     Board board;

@@ -159,7 +159,7 @@ std::vector<Move> swapAny(const SwapBoard& rules, stage::Clip& prop) {
 }
 
 /// A swapBoard is always kept and dealt once; for a swapAnyTwo both are a choice.
-Keeping readKeeping(const StageSource& source, bool always) {
+Keeping readKeeping(const StepSource& source, bool always) {
     const Row& row = source.row;
     Keeping keeping;
     if (always || row.find("store")) keeping.store = row["store"].number(1, Data::boardStores);
@@ -170,7 +170,7 @@ Keeping readKeeping(const StageSource& source, bool always) {
     return keeping;
 }
 
-void readTiles(const StageSource& source, const SwapBoard& board, const Keeping& keeping) {
+void readTiles(const StepSource& source, const SwapBoard& board, const Keeping& keeping) {
     const int pictures = *std::max_element(board.pictures().begin(), board.pictures().end());
     for (std::size_t number = 1; number <= board.pictures().size(); ++number) {
         source.part(numbered("a", number), pictures);
@@ -183,7 +183,7 @@ void readTiles(const StageSource& source, const SwapBoard& board, const Keeping&
 
 }  // namespace
 
-void readSwapBoard(const StageSource& source) {
+void readSwapBoard(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"columns", "start", "store", "dealt"});
     const std::vector<int> start = row["start"].numbers(Data::cellsInStore);
@@ -198,7 +198,7 @@ void readSwapBoard(const StageSource& source) {
     readTiles(source, board, readKeeping(source, true));
 }
 
-void readSwapAnyTwo(const StageSource& source) {
+void readSwapAnyTwo(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"start", "store", "dealt"});
     const SwapBoard board(SwapBoard::anyTwo, row["start"].numbers(Data::cellsInStore));

@@ -57,7 +57,7 @@ std::vector<Move> pickTiles(std::size_t count, const std::set<int>& right) {
 
 }  // namespace
 
-void readTilePick(const StageSource& source) {
+void readTilePick(const StepSource& source) {
     source.row.allow({"tiles", "right"});
     source.takesNeeds();
     const int count = source.row["tiles"].number(1, Row::largestNumber);

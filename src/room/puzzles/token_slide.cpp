@@ -449,7 +449,7 @@ std::vector<int> readGoal(const Row& row, const std::vector<int>& start) {
 }
 
 /// For each link, `{from-into: {clip, states: first..last}}`.
-std::map<TokenSlide::Step, Path> readPaths(const StageSource& source, const TokenSlide::Links& links,
+std::map<TokenSlide::Step, Path> readPaths(const StepSource& source, const TokenSlide::Links& links,
                                            const std::string& piece, int tokens) {
     std::map<TokenSlide::Step, Path> paths;
     const auto listed = source.row.find("paths");
@@ -495,7 +495,7 @@ Pick readPick(const Row& row) {
 
 }  // namespace
 
-void readTokenSlide(const StageSource& source) {
+void readTokenSlide(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"start", "gap", "goal", "links", "grid", "piece", "paths", "pick", "store", "dealt"});
     source.takesNeeds();

@@ -86,7 +86,7 @@ std::vector<Move> enterTriples(const Bank& bank, const std::string& prefix, stag
 
 }  // namespace
 
-void readTripleSelect(const StageSource& source) {
+void readTripleSelect(const StepSource& source) {
     const Row& row = source.row;
     row.allow({"switches", "triples"});
     source.takesNeeds();

@@ -57,7 +57,7 @@ std::vector<Move> turnWheels(const std::vector<int>& targets, const Parts& parts
 
 }  // namespace
 
-void readWheels(const StageSource& source) {
+void readWheels(const StepSource& source) {
     const Row& row = source.row;
     Parts parts;
     parts.wheels = parts.buttons = source.stem();

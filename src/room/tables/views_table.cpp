@@ -49,7 +49,7 @@ void refuseStageWords(const Row& details) {
 }
 
 /// Refuses what the stage says beside the family's key that the family has no use for.
-void checkStageWords(const Row& row, StagePlan& plan, const Row& details) {
+void checkStageWords(const Row& row, StepPlan& plan, const Row& details) {
     const std::string& family = details.key();
     if (const auto needs = row.find("needs"); needs && !plan.takesNeeds) {
         needs->fail(fmt::format("a '{}' stage does not wait for what it needs", family));
@@ -68,7 +68,7 @@ void checkStageWords(const Row& row, StagePlan& plan, const Row& details) {
 }
 
 /// The pause and the input, which every family that opens has a way of its own with, unless the stage says otherwise.
-void readOpening(const Row& row, StagePlan& plan) {
+void readOpening(const Row& row, StepPlan& plan) {
     if (const auto pause = row.find("pause")) plan.pause = stage::Duration(pause->number(0, longestPause));
     if (const auto input = row.find("input")) {
         if (input->text() != "on" && input->text() != "off") input->fail("the room's input stays 'on' or is 'off'");
@@ -86,14 +86,14 @@ void refusePlain(const std::vector<Row>& actions, std::string_view verb, const s
 
 /// `otherKeys` are those of the prop, where its only stage is written in the same row. The stage comes up in the
 /// state `rest`, and its parts are looked for as the clip shows them then.
-StagePlan readStage(const Row& row, Row::Keys otherKeys, int to, int rest, stage::Clip& clip, const ArtOf& view,
-                    Reader& reader) {
+StepPlan readStage(const Row& row, Row::Keys otherKeys, int to, int rest, stage::Clip& clip, const ArtOf& view,
+                   Reader& reader) {
     const Row::Keys kinds = familyKeys();
     otherKeys.insert(otherKeys.end(), stageWords.begin(), stageWords.end());
     otherKeys.insert(otherKeys.end(), kinds.begin(), kinds.end());
     row.allow(otherKeys);
 
-    StagePlan plan;
+    StepPlan plan;
     const auto named = row.find("to");
     plan.to = named ? named->number(1, clip.lastState()) : to;
     if (const auto needs = row.find("needs")) plan.needs = reader.condition(*needs, &view.art);
@@ -157,7 +157,7 @@ PropPlan readProp(const Row& row, const ArtOf& view, Reader& reader) {
 
     const std::size_t propKeys = 1 + (row.find("atState") ? 1 : 0) + (row.find("inState") ? 1 : 0);
     if (!row.find("stages") && row.entries().size() > propKeys) {
-        prop.stages.push_back(readStage(row, {"clip", "atState", "inState"}, clip.lastState(), 1, clip, view, reader));
+        prop.steps.push_back(readStage(row, {"clip", "atState", "inState"}, clip.lastState(), 1, clip, view, reader));
         return prop;
     }
 
@@ -167,15 +167,15 @@ PropPlan readProp(const Row& row, const ArtOf& view, Reader& reader) {
     if (stages.size() == 1) row["stages"].fail("a prop of one stage says it in its own row, without 'stages'");
     int rest = 1;
     for (const Row& next : stages) {
-        if (!prop.stages.empty() && prop.stages.back().neverPassed) {
+        if (!prop.steps.empty() && prop.steps.back().neverPassed) {
             next.fail("the stage before it is never passed, so this one never comes up");
         }
-        if (!prop.stages.empty() && prop.stages.back().replaysFor != 0) {
+        if (!prop.steps.empty() && prop.steps.back().replaysFor != 0) {
             next.fail("the stage before it replays its opening for a spare unit, so it must be the last");
         }
         const int to = &next == &stages.back() ? clip.lastState() : rest + 1;
-        prop.stages.push_back(readStage(next, {}, to, rest, clip, view, reader));
-        const int reached = prop.stages.back().to;
+        prop.steps.push_back(readStage(next, {}, to, rest, clip, view, reader));
+        const int reached = prop.steps.back().to;
         if (reached <= rest || reached > clip.lastState()) next.fail("the clip has no state left for this stage");
         rest = reached;
     }

@@ -27,7 +27,7 @@ FullScreenPromotion::FullScreenPromotion(core::Context& context, Analytics& anal
 }
 
 void FullScreenPromotion::prepare() {
-    drawSlot();
+    pickSlot();
     alert_.fetchList([this] {
         const PromotionList& list = alert_.list();
         if (list.text("DisplayFullPromo") != "YES") return;
@@ -40,13 +40,13 @@ void FullScreenPromotion::prepare() {
 
 void FullScreenPromotion::levelCompleted(int level) {
     if (!alert_.loaded() || std::find(FullPromoARR.begin(), FullPromoARR.end(), level) == FullPromoARR.end()) return;
-    if (std::exchange(onetime_, true)) drawSlot();
+    if (std::exchange(onetime_, true)) pickSlot();
     if (alert_.promotesThisGame(*LastClickPromFull_)) return;
     showOnCard(FullMc_.clip(), alert_.game(*LastClickPromFull_));
     FullMc_.show();
 }
 
-void FullScreenPromotion::drawSlot() {
+void FullScreenPromotion::pickSlot() {
     std::uniform_int_distribution draw(1, slots);
     int slot = draw(context_.random);
     if (slot == *LastClickPromFull_) slot = draw(context_.random);

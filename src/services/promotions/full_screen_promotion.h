@@ -16,7 +16,7 @@ public:
     void hide() { FullMc_.hide(); }
 
 private:
-    void drawSlot();  ///< One other than the last.
+    void pickSlot();  ///< One other than the last.
     void stepBack();
     void openStorePage();
 

@@ -44,7 +44,7 @@ PromotedGame NewReleasePromotion::showIn(stage::Clip& holder) {
     PromotedGame game = alert_.game(slot());
     const stage::ClipPtr card = context_.library.make("promotionCard");
     showOnCard(*card, game);
-    commonui::fitInto(holder, card);
+    stage::fitInto(holder, card);
     scope_.onTap(*card, [this, link = game.link] { hooks_.confirmStoreLink(link); });
     return game;
 }

@@ -1,6 +1,6 @@
 #include "services/promotions/promotion_blocks.h"
 
-#include "commonui/fit.h"
+#include "stage/fit.h"
 
 namespace vaultmere::services {
 namespace {
@@ -35,7 +35,7 @@ bool PromotionBlocks::layOut(stage::Clip& block, PromotionPackage& package, int 
     const stage::ClipPtr card = package.card();
     block.goTo(card ? online : offline);
     if (!card) return false;
-    commonui::fitInto(block.at("exit_promo"), card);
+    stage::fitInto(block.at("exit_promo"), card);
     block.at("pro_heading").goTo(std::max(package.category(), firstHeading));
     if (std::find(laidOut_.begin(), laidOut_.end(), &package) == laidOut_.end()) laidOut_.push_back(&package);
     return true;

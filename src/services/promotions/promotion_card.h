@@ -1,13 +1,13 @@
 // A promoted game on a card: any clip with the frame `picture` and the text `gameName`.
 #pragma once
 
-#include "commonui/fit.h"
 #include "services/promotions/catalogue.h"
+#include "stage/fit.h"
 
 namespace vaultmere::services {
 
 inline void showOnCard(stage::Clip& card, const PromotedGame& game) {
-    commonui::fitInto(card.at("picture"), stage::Clip::make(game.picture));
+    stage::fitInto(card.at("picture"), stage::Clip::make(game.picture));
     card.at("gameName").setText(game.name);
 }
 

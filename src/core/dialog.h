@@ -3,12 +3,12 @@
 
 #include "core/panel.h"
 
-namespace vaultmere::economy {
+namespace vaultmere::core {
 
 /// All of its art but the scrim lies in a clip named "card".
-class Dialog : private core::Panel {
+class Dialog : private Panel {
 public:
-    Dialog(core::Context& context, std::string_view symbol) : Panel(context, symbol), scope_(context.stage) {}
+    Dialog(Context& context, std::string_view symbol) : Panel(context, symbol), scope_(context.stage) {}
 
     void show();
 
@@ -25,4 +25,4 @@ private:
 /// Plays a fly clip from its state 2; at its last state it goes back to rest and `landed` runs.
 void fly(stage::Scope& scope, stage::Clip& clip, std::function<void()> landed);
 
-}  // namespace vaultmere::economy
+}  // namespace vaultmere::core

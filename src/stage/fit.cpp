@@ -1,8 +1,8 @@
-#include "commonui/fit.h"
+#include "stage/fit.h"
 
-namespace vaultmere::commonui {
+namespace vaultmere::stage {
 
-void fitInto(stage::Clip& frame, const stage::ClipPtr& picture) {
+void fitInto(Clip& frame, const ClipPtr& picture) {
     frame.removeChildren();
     frame.add(picture).setPose({});
     picture->show();
@@ -13,4 +13,4 @@ void fitInto(stage::Clip& frame, const stage::ClipPtr& picture) {
     picture->moveToStage(picture->toStage({}) + room.centre() - picture->bounds().centre());
 }
 
-}  // namespace vaultmere::commonui
+}  // namespace vaultmere::stage

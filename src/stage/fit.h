@@ -3,9 +3,9 @@
 
 #include "stage/clip.h"
 
-namespace vaultmere::commonui {
+namespace vaultmere::stage {
 
 /// Makes the picture the frame's only content, stretched over the frame's area.
-void fitInto(stage::Clip& frame, const stage::ClipPtr& picture);
+void fitInto(Clip& frame, const ClipPtr& picture);
 
-}  // namespace vaultmere::commonui
+}  // namespace vaultmere::stage

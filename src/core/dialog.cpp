@@ -1,6 +1,6 @@
-#include "economy/dialog.h"
+#include "core/dialog.h"
 
-namespace vaultmere::economy {
+namespace vaultmere::core {
 namespace {
 
 constexpr std::chrono::milliseconds opening{160};
@@ -26,4 +26,4 @@ void fly(stage::Scope& scope, stage::Clip& clip, std::function<void()> landed) {
     clip.play(2);
 }
 
-}  // namespace vaultmere::economy
+}  // namespace vaultmere::core
