@@ -15,9 +15,8 @@ std::string counterOf(const std::string& id) {
 
 }  // namespace
 
-Referrals::Referrals(core::Context& context, const Hooks& hooks, Analytics& analytics)
+Referrals::Referrals(core::Context& context, Analytics& analytics)
     : context_(context),
-      hooks_(hooks),
       analytics_(analytics),
       database_(context.platform.database),
       inviteMarker_(context.settings.text("services.referrals.marker")),

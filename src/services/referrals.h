@@ -3,13 +3,12 @@
 
 #include "core/panel.h"
 #include "services/analytics.h"
-#include "services/hooks.h"
 
 namespace vaultmere::services {
 
 class Referrals {
 public:
-    Referrals(core::Context& context, const Hooks& hooks, Analytics& analytics);
+    Referrals(core::Context& context, Analytics& analytics);
 
     /// Credits this install's inviter, once, and looks for coins that wait for this player.
     void start();
@@ -27,7 +26,6 @@ private:
     void writePresence();
 
     core::Context& context_;
-    const Hooks& hooks_;
     Analytics& analytics_;
     platform::RealtimeDatabase& database_;
     std::string inviteMarker_;  ///< The marker that begins every invite id.

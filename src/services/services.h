@@ -42,7 +42,7 @@ struct Services {
     NotificationStrip strip{context};
     Account account{context, hooks, strip, [this] { cloud.checkOnFirstConnection(); }};
     CloudSave cloud{context, hooks, account, strip};
-    Referrals referrals{context, hooks, analytics};
+    Referrals referrals{context, analytics};
 };
 
 }  // namespace vaultmere::services

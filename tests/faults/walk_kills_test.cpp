@@ -59,7 +59,10 @@ bool continues(const room::Level& level, const Json& save, const Kept& kept) {
 class WalkKills : public testing::TestWithParam<std::tuple<int, bool, int>> {};
 
 TEST_P(WalkKills, ContinueFindsAllThatTheRoomHeldAMomentBefore) {
-    const auto [level, paused, part] = GetParam();
+    // Named apart, since a lambda may not capture a structured binding in every compiler.
+    const int level = std::get<0>(GetParam());
+    const bool paused = std::get<1>(GetParam());
+    const int part = std::get<2>(GetParam());
     const std::string walk = walkOf(walkFolder(level));
     const int steps = Walker::touches(walk);
     Tally tally(fmt::format("steps of level {}'s walk killed {}", level, paused ? "after a pause" : "bare"));
