@@ -218,7 +218,8 @@ TEST(SavedState, AValueThatParsesButCouldNotHaveBeenStoredIsDamageToo) {
         {"coins beyond counting", [](auto& text) { return unsealed(text, [](Json& o) { o["tcoin"] = 1e12; }); }},
         {"coins below zero", [](auto& text) { return unsealed(text, [](Json& o) { o["tcoin"] = -5; }); }},
         {"keys below zero", [](auto& text) { return unsealed(text, [](Json& o) { o["NewTotalKeyCount"] = -1; }); }},
-        {"completions as a list", [](auto& text) { return unsealed(text, [](Json& o) { o["completed"] = {1}; }); }},
+        {"completions as a list",
+         [](auto& text) { return unsealed(text, [](Json& o) { o["completed"] = Json::array({1}); }); }},
         {"a digit of the balance turned over", [](auto& text) { return flipped(text, '7'); }},
     };
     for (const auto& [damage, change] : damages) {
