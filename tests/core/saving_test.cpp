@@ -66,6 +66,18 @@ struct Launch {
     Language language{state, stage};
 };
 
+/// Level 5's save stored twice: its range file's good copy holds the first store, `saveCheck`, and the file the
+/// second, `saveCheck` and `open2`.
+void storeLevelFiveTwice(Disk& disk) {
+    Launch first(disk);
+    const LevelSave save = first.saves.take(5);
+    (*save)["saveCheck"] = true;
+    first.saves.store(5, save);
+    (*save)["open2"] = true;
+    first.saves.store(5, save);
+    first.state.write();
+}
+
 TEST(SavedState, AnUnusableKeyCostsOnlyItselfAndUnknownKeysSurvive) {
     Disk disk;
     disk.files[SavedState::file] = R"({"tcoin": 70, "SessionNumber": [], "NewTotalKeyCount": 1e300, "languge": "elvish",
@@ -320,15 +332,7 @@ TEST(LevelSaves, ADamagedRangeFileFallsBackToItsGoodCopyAndThenToTheStateFile) {
           Case{false, false, Json::object()}}) {
         SCOPED_TRACE(expected.dump());
         Disk disk;
-        {
-            Launch first(disk);
-            const LevelSave save = first.saves.take(5);
-            (*save)["saveCheck"] = true;
-            first.saves.store(5, save);
-            (*save)["open2"] = true;
-            first.saves.store(5, save);
-            first.state.write();
-        }
+        storeLevelFiveTwice(disk);
         disk.files["File1to20.conf"] = "{\"Game5\": {\"saveCheck\": tr";
         if (!goodCopy) disk.files.erase("File1to20.conf.good");
         if (!inStateFile) disk.files[SavedState::file] = R"({"tcoin": 50})";
@@ -350,15 +354,7 @@ TEST(LevelSaves, ARangeFileThatParsesButHoldsNoSavesOfItsLevelsFallsBackToItsGoo
     for (const auto& [damage, change] : damages) {
         SCOPED_TRACE(damage);
         Disk disk;
-        {
-            Launch first(disk);
-            const LevelSave save = first.saves.take(5);
-            (*save)["saveCheck"] = true;
-            first.saves.store(5, save);
-            (*save)["open2"] = true;
-            first.saves.store(5, save);
-            first.state.write();
-        }
+        storeLevelFiveTwice(disk);
         disk.files["File1to20.conf"] = change(disk.files.at("File1to20.conf"));
         disk.log.clear();
 
