@@ -364,20 +364,23 @@ TEST(LevelSaves, ARangeFileThatParsesButHoldsNoSavesOfItsLevelsFallsBackToItsGoo
     }
 }
 
+/// Level 3, under way, is completed and killed before its emptied save is stored: with the completion in the state
+/// file, or before even that was written.
+void completeLevelThreeUntilKilled(Disk& disk, bool completionWritten) {
+    Launch first(disk);
+    const LevelSave save = first.saves.take(3);
+    (*save)["saveCheck"] = true;
+    first.saves.store(3, save);
+    first.saves.completing(3);
+    first.player.markCompleted(3);
+    if (completionWritten) first.state.write();
+}
+
 TEST(LevelSaves, ACompletionCutShortLeavesTheLevelEitherCompletedAndEmptiedOrAsItWas) {
     for (const bool completionWritten : {true, false}) {
         SCOPED_TRACE(completionWritten);
         Disk disk;
-        {
-            Launch first(disk);
-            const LevelSave save = first.saves.take(3);
-            (*save)["saveCheck"] = true;
-            first.saves.store(3, save);
-            first.saves.completing(3);
-            first.player.markCompleted(3);
-            if (completionWritten) first.state.write();
-            // Killed before the emptied save is stored.
-        }
+        completeLevelThreeUntilKilled(disk, completionWritten);
         const Launch next(disk);
         EXPECT_EQ(next.player.hasCompleted(3), completionWritten);
         EXPECT_EQ(next.saves.take(3)->contains("saveCheck"), !completionWritten);
@@ -385,15 +388,7 @@ TEST(LevelSaves, ACompletionCutShortLeavesTheLevelEitherCompletedAndEmptiedOrAsI
     }
 
     Disk disk;
-    {
-        Launch first(disk);
-        const LevelSave save = first.saves.take(3);
-        (*save)["saveCheck"] = true;
-        first.saves.store(3, save);
-        first.saves.completing(3);
-        first.player.markCompleted(3);
-        first.state.write();
-    }
+    completeLevelThreeUntilKilled(disk, true);
     { const Launch repairing(disk); }
     // The state file's copy of the range is the last that stands in for a damaged range file.
     disk.files["File1to20.conf"] = disk.files["File1to20.conf.good"] = "{";
