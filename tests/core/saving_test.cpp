@@ -78,6 +78,16 @@ void storeLevelFiveTwice(Disk& disk) {
     first.state.write();
 }
 
+/// The state file written twice, with level 4 completed: its good copy holds 700 coins, and the file 777.
+void writeCoinsTwice(Disk& disk) {
+    Launch first(disk);
+    first.player.totalCoins.set(700);
+    first.player.markCompleted(4);
+    first.state.write();
+    first.player.totalCoins.set(777);
+    first.state.write();
+}
+
 TEST(SavedState, AnUnusableKeyCostsOnlyItselfAndUnknownKeysSurvive) {
     Disk disk;
     disk.files[SavedState::file] = R"({"tcoin": 70, "SessionNumber": [], "NewTotalKeyCount": 1e300, "languge": "elvish",
@@ -202,13 +212,7 @@ TEST(SavedState, ADamagedFileIsSetAsideAndTheGoodCopyThatItHeldBeforeIsRead) {
     for (const auto& [damage, fault] : damages) {
         SCOPED_TRACE(fault);
         Disk disk;
-        {
-            Launch first(disk);
-            first.player.totalCoins.set(700);
-            first.state.write();
-            first.player.totalCoins.set(777);
-            first.state.write();
-        }
+        writeCoinsTwice(disk);
         const std::string damaged = damage(disk.files.at(SavedState::file));
         disk.files[SavedState::file] = damaged;
         disk.log.clear();
@@ -237,14 +241,7 @@ TEST(SavedState, AValueThatParsesButCouldNotHaveBeenStoredIsDamageToo) {
     for (const auto& [damage, change] : damages) {
         SCOPED_TRACE(damage);
         Disk disk;
-        {
-            Launch first(disk);
-            first.player.totalCoins.set(700);
-            first.player.markCompleted(4);
-            first.state.write();
-            first.player.totalCoins.set(777);
-            first.state.write();
-        }
+        writeCoinsTwice(disk);
         const std::string damaged = change(disk.files.at(SavedState::file));
         disk.files[SavedState::file] = damaged;
         disk.log.clear();
